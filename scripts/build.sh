@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Usage: build.sh PRESET [TARGET...]. Installs missing packages and builds what is out of date.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+preset=$1
+shift
+scripts/install-packages.sh
+[[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" >&2
+cmake --build --preset "$preset" --target "${@:-all}" >&2

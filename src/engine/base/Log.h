@@ -1,0 +1,37 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <string>
+#include <utility>
+
+/// The platform's log. Any thread may write to it.
+namespace sonarin::log {
+
+enum class Level { debug, info, error };
+
+/// Writes one line. An error also goes into the journal.
+void write(Level level, std::string line);
+
+/// Debug lines are dropped unless this is switched on.
+void setVerbose(bool verbose);
+
+template <typename... Args>
+void debug(fmt::format_string<Args...> format, Args&&... args)
+{
+    write(Level::debug, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <typename... Args>
+void info(fmt::format_string<Args...> format, Args&&... args)
+{
+    write(Level::info, fmt::format(format, std::forward<Args>(args)...));
+}
+
+template <typename... Args>
+void error(fmt::format_string<Args...> format, Args&&... args)
+{
+    write(Level::error, fmt::format(format, std::forward<Args>(args)...));
+}
+
+} // namespace sonarin::log

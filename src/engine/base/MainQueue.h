@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+/// How workers hand their results to the main thread, which owns all state.
+namespace sonarin::mainQueue {
+
+/// Any thread may post.
+void post(std::function<void()> task);
+
+/// Runs what has been posted so far, in order. The engine calls it once a frame.
+void drain();
+
+} // namespace sonarin::mainQueue
