@@ -1,0 +1,13 @@
+#include "content/driver/AllJobs.h"
+
+#include "content/picture/PictureJobs.h"
+
+namespace sonarin::content {
+
+void addAllJobs(Plan& plan)
+{
+    // Last, because it takes every SVG that no other job has among its inputs.
+    addPictureJobs(plan);
+}
+
+} // namespace sonarin::content

@@ -1,0 +1,53 @@
+#include "content/Drawing.h"
+#include "content/picture/Family.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+
+namespace sonarin::content {
+namespace {
+
+/// Renders one SVG to a file, or all its pictures into a folder.
+void preview(const Path& root, const Path& svg, const Path& output)
+{
+    Sources sources(root);
+    if (output.has_extension()) {
+        Drawing(sources, absolute(svg)).render().save(output);
+        return;
+    }
+    create_directories(output);
+    for (const Variant& variant : variantsOf(root, absolute(svg)))
+        Drawing(sources, absolute(svg), variant.variables).render().save(output / variant.output.filename());
+}
+
+int run(int argc, char** argv)
+{
+    Path root = SONARIN_CONTENT_SOURCES;
+    Path input;
+    Path output;
+
+    CLI::App app("Builds Sonarin's sample content", "sonarin_content");
+    app.require_subcommand(1);
+    app.add_option("--sources", root, "The content folder; that of this checkout by default");
+
+    auto* previewing = app.add_subcommand("preview", "Render one SVG");
+    previewing->add_option("IN", input, "The SVG")->required();
+    previewing->add_option("OUT", output, "A .png or .jpg file, or a folder for every picture of a family")->required();
+    previewing->callback([&] { preview(root, input, output); });
+
+    CLI11_PARSE(app, argc, argv);
+    return 0;
+}
+
+} // namespace
+} // namespace sonarin::content
+
+int main(int argc, char** argv)
+{
+    try {
+        return sonarin::content::run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "sonarin_content: {}\n", error.what());
+        return 1;
+    }
+}
