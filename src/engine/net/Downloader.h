@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/net/Transfer.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stop_token>
+#include <string>
+
+namespace sonarin {
+
+/// Fetches one file, starting when it is made. The destination changes only with a complete 2xx answer, just before
+/// `onSuccess`. Destroying the downloader, even from one of its callbacks, cancels the task without a word.
+class Downloader {
+public:
+    /// The callbacks come later, through the main queue: progress, and then exactly one outcome. Each may be empty.
+    struct Task {
+        std::string url;
+        std::string destination; ///< An absolute path; its folder is created.
+        std::optional<net::Credentials> credentials;
+        std::function<void()> onSuccess;
+        std::function<void()> onError;                                                ///< The reason is in the log.
+        std::function<void(std::int64_t received, std::int64_t expected)> onProgress; ///< Expects 0 when unknown.
+    };
+
+    explicit Downloader(Task task);
+    ~Downloader();
+
+    Downloader(const Downloader&) = delete;
+    Downloader& operator=(const Downloader&) = delete;
+
+private:
+    class Reception;
+
+    std::shared_ptr<const Task> task_;
+    std::stop_source cancellation_;
+};
+
+} // namespace sonarin

@@ -1,0 +1,89 @@
+#include "engine/net/Net.h"
+
+#include "engine/base/Log.h"
+#include "engine/net/Worker.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+namespace sonarin::net {
+namespace {
+
+constexpr std::size_t maxTextSize = 1 << 20;
+
+std::mutex mutex;
+std::unique_ptr<Worker> worker;
+
+Outcome await(Transfer transfer, Duration timeout)
+{
+    const auto promise = std::make_shared<std::promise<Outcome>>();
+    auto outcome = promise->get_future();
+    std::stop_source cancellation;
+    transfer.onEnd = [promise](const Outcome& ended) { promise->set_value(ended); };
+    transfer.cancellation = cancellation.get_token();
+    submit(std::move(transfer));
+    if (outcome.wait_for(timeout) == std::future_status::ready)
+        return outcome.get();
+    cancellation.request_stop();
+    return {.error = "no answer in time"};
+}
+
+} // namespace
+
+void start(const Options& options)
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        curl_global_init(CURL_GLOBAL_DEFAULT);
+        std::atexit(stop); // The thread must end before the TLS library's own exit handler runs.
+    });
+
+    std::error_code error;
+    if (!options.caFile.empty() && !std::filesystem::is_regular_file(options.caFile, error))
+        log::error("Cannot read the certificates in {}", options.caFile);
+
+    const std::lock_guard lock(mutex);
+    worker = std::make_unique<Worker>(options);
+}
+
+void stop()
+{
+    const std::lock_guard lock(mutex);
+    worker.reset();
+}
+
+void submit(Transfer transfer)
+{
+    const std::lock_guard lock(mutex);
+    if (worker)
+        worker->add(std::move(transfer));
+    else
+        transfer.onEnd({.error = "the network is stopped"});
+}
+
+void get(const std::string& url)
+{
+    submit({.url = url});
+}
+
+std::optional<std::string> fetchText(const std::string& url, Duration timeout)
+{
+    const auto text = std::make_shared<std::string>();
+    const auto append = [text](std::string_view bytes, std::int64_t) {
+        return text->append(bytes).size() <= maxTextSize;
+    };
+    if (!await({.url = url, .onData = append}, timeout).error.empty())
+        return std::nullopt;
+    return std::move(*text);
+}
+
+bool canReach(const std::string& url, Duration timeout)
+{
+    return await({.url = url, .headersOnly = true}, timeout).answered;
+}
+
+} // namespace sonarin::net

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/base/Duration.h"
+#include "engine/net/Transfer.h"
+#include "engine/net/Url.h"
+
+#include <optional>
+#include <string>
+
+/// The HTTP client. It speaks http and https only, verifies certificates, and does its work on a thread of its own.
+/// Being offline is normal, so a failed transfer is logged, but not as an error.
+namespace sonarin::net {
+
+struct Options {
+    std::string caFile;                    ///< Certificates to trust beside the system's.
+    std::chrono::seconds stallTimeout{15}; ///< How long a peer may stay silent.
+};
+
+/// Before `start` and after `stop` every transfer fails, as do those that are under way at `stop`.
+void start(const Options& options);
+void stop();
+
+/// What the calls below and `Downloader` are built on.
+void submit(Transfer transfer);
+
+/// Sends a request and ignores the answer.
+void get(const std::string& url);
+
+/// Blocks for at most `timeout`. Gives the body of a complete 2xx answer of up to a megabyte.
+std::optional<std::string> fetchText(const std::string& url, Duration timeout);
+
+/// Blocks for at most `timeout`. True when the server answers at all, be it with a refusal or a bad certificate.
+bool canReach(const std::string& url, Duration timeout);
+
+} // namespace sonarin::net

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/Handle.h"
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace sonarin {
+
+/// A file that is written beside its destination and takes its name only when whole, so that neither a failure nor
+/// a kill leaves the destination cut short. Without a commit, nothing of it stays.
+class AtomicFile {
+public:
+    /// Creates the destination's folder. A failure shows in `write` and `commit`.
+    explicit AtomicFile(std::string destination);
+    ~AtomicFile();
+
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    /// Appends. After one failure, every later call fails too.
+    bool write(std::string_view bytes);
+
+    /// Puts the file in place of whatever the destination held.
+    [[nodiscard]] bool commit();
+
+private:
+    void discard();
+
+    std::string destination_;
+    std::string draftPath_;
+    Handle<std::FILE, std::fclose> draft_;
+};
+
+} // namespace sonarin

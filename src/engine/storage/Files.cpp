@@ -1,0 +1,122 @@
+#include "engine/storage/Files.h"
+
+#include "engine/storage/AtomicFile.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+namespace sonarin::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string assetsRoot;
+std::string writableRoot;
+
+std::string asRoot(const std::string& directory)
+{
+    std::error_code error;
+    return (fs::absolute(directory, error) / "").lexically_normal();
+}
+
+} // namespace
+
+bool setRoots(const std::string& assetsDir, const std::string& writableDir)
+{
+    assetsRoot = asRoot(assetsDir);
+    writableRoot = asRoot(writableDir);
+    return createDirectories(writableRoot);
+}
+
+const std::string& writablePath()
+{
+    return writableRoot;
+}
+
+std::string resolve(const std::string& path)
+{
+    return path.starts_with('/') ? path : assetsRoot + path;
+}
+
+bool exists(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(resolve(path), error);
+}
+
+bool isDirectory(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_directory(resolve(path), error);
+}
+
+std::uintmax_t size(const std::string& path)
+{
+    std::error_code error;
+    const std::uintmax_t bytes = fs::file_size(resolve(path), error);
+    return error ? 0 : bytes;
+}
+
+std::optional<std::string> read(const std::string& path)
+{
+    if (!exists(path))
+        return std::nullopt;
+    // The size is the open file's, since another may take its name at any moment.
+    std::ifstream file(resolve(path), std::ios::binary | std::ios::ate);
+    const std::streamsize length = file.tellg();
+    if (length < 0)
+        return std::nullopt;
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    if (!file.seekg(0).read(bytes.data(), length))
+        return std::nullopt;
+    return bytes;
+}
+
+std::vector<std::string> list(const std::string& directory)
+{
+    const fs::path root = resolve(directory);
+    std::vector<std::string> paths;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(root, error), end; entry != end; entry.increment(error)) {
+        if (entry->is_regular_file(error))
+            paths.push_back(directory / entry->path().lexically_relative(root));
+    }
+    std::ranges::sort(paths);
+    return paths;
+}
+
+bool write(const std::string& path, std::string_view bytes)
+{
+    AtomicFile file(path);
+    return file.write(bytes) && file.commit();
+}
+
+bool rename(const std::string& from, const std::string& to)
+{
+    std::error_code error;
+    fs::rename(from, to, error);
+    return !error;
+}
+
+bool remove(const std::string& path)
+{
+    std::error_code error;
+    return fs::remove(path, error);
+}
+
+bool removeDirectory(const std::string& path)
+{
+    std::error_code error;
+    fs::remove_all(path, error);
+    return !error;
+}
+
+bool createDirectories(const std::string& path)
+{
+    std::error_code error;
+    fs::create_directories(path, error);
+    return !error;
+}
+
+} // namespace sonarin::files
