@@ -1,5 +1,6 @@
 #include "content/Drawing.h"
 #include "content/picture/Family.h"
+#include "content/rig/ContactSheet.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -34,6 +35,16 @@ int run(int argc, char** argv)
     previewing->add_option("IN", input, "The SVG")->required();
     previewing->add_option("OUT", output, "A .png or .jpg file, or a folder for every picture of a family")->required();
     previewing->callback([&] { preview(root, input, output); });
+
+    std::vector<std::string> animations;
+    auto* sheet = app.add_subcommand("sheet", "Render the poses of a skeleton's animations");
+    sheet->add_option("IN", input, "The skeleton's SVG, with its rig beside it")->required();
+    sheet->add_option("OUT", output, "A .png or .jpg file")->required();
+    sheet->add_option("ANIMATION", animations, "All of them by default");
+    sheet->callback([&] {
+        Sources sources(root);
+        contactSheet(buildSkeleton(sources, absolute(input)), animations).save(output);
+    });
 
     CLI11_PARSE(app, argc, argv);
     return 0;

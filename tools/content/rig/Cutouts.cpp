@@ -1,0 +1,104 @@
+#include "content/rig/Cutouts.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <cstdint>
+
+namespace sonarin::content {
+namespace {
+
+constexpr auto everything = "all-pieces";
+
+void set(pugi::xml_node element, const char* name, const std::string& value)
+{
+    element.remove_attribute(name);
+    element.append_attribute(name) = value.c_str();
+}
+
+void setShown(const Cutting::Picture& picture, bool shown)
+{
+    for (const pugi::xml_node element : picture.elements)
+        set(element, "display", shown ? "inline" : "none");
+}
+
+void lookAt(Drawing& drawing, const Rect& view, double pixelsPerUnit)
+{
+    set(drawing.root(), "viewBox", fmt::format("{} {} {} {}", view.x, view.y, view.width, view.height));
+    set(drawing.root(), "width", fmt::to_string(view.width * pixelsPerUnit));
+    set(drawing.root(), "height", fmt::to_string(view.height * pixelsPerUnit));
+}
+
+/// Whole pixels around what is shown, with room to spare. Measuring costs as much as drawing, so it is done small.
+Rect roughBounds(Drawing& drawing)
+{
+    constexpr double reach = 2048;
+    constexpr double shrink = 16;
+    constexpr double spare = 16;
+    lookAt(drawing, {-reach, -reach, 2 * reach, 2 * reach}, 1 / shrink);
+    const Rect ink = drawing.bounds(everything);
+    return {std::floor(ink.x * shrink - reach - spare), std::floor(ink.y * shrink - reach - spare),
+            std::ceil(ink.width * shrink + 2 * spare), std::ceil(ink.height * shrink + 2 * spare)};
+}
+
+/// The pixels that are not transparent, and a rim that keeps their edges smooth when the picture turns.
+Rect inkOf(const Image& image)
+{
+    cairo_surface_flush(image.surface());
+    const auto* pixel = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image.surface()));
+    int left = image.width();
+    int top = image.height();
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (*pixel++ != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = y;
+            }
+    return right < 0 ? Rect{} : Rect{left - 1.0, top - 1.0, right - left + 3.0, bottom - top + 3.0};
+}
+
+Cutout renderShown(Drawing& drawing)
+{
+    const Rect view = roughBounds(drawing);
+    lookAt(drawing, view, 1);
+    const Image rough = drawing.render();
+    const Rect ink = inkOf(rough);
+    if (ink.empty())
+        return {Image(1, 1)};
+
+    Image image(static_cast<int>(ink.width), static_cast<int>(ink.height));
+    const auto canvas = image.canvas();
+    cairo_set_source_surface(canvas.get(), rough.surface(), -ink.x, -ink.y);
+    cairo_paint(canvas.get());
+    return {std::move(image), {view.x + ink.x + ink.width / 2, view.y + ink.y + ink.height / 2}};
+}
+
+} // namespace
+
+std::vector<Cutout> renderCutouts(Drawing& drawing, const Cutting& cutting, double scale)
+{
+    pugi::xml_node group = drawing.root().append_child("g");
+    set(group, "id", everything);
+    set(group, "transform", fmt::format("scale({})", scale));
+    while (drawing.root().first_child() != group)
+        group.append_move(drawing.root().first_child());
+
+    for (const Cutting::Slot& slot : cutting.slots)
+        for (const Cutting::Picture& picture : slot.pictures)
+            setShown(picture, false);
+
+    std::vector<Cutout> cutouts;
+    for (const Cutting::Slot& slot : cutting.slots)
+        for (const Cutting::Picture& picture : slot.pictures) {
+            setShown(picture, true);
+            cutouts.push_back(renderShown(drawing));
+            setShown(picture, false);
+        }
+    return cutouts;
+}
+
+} // namespace sonarin::content

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/base/Transform.h"
+
+#include <string_view>
+
+namespace sonarin::content {
+
+/// Reads the value of a `transform` attribute; throws `std::invalid_argument`.
+Transform parseSvgTransform(std::string_view text);
+
+} // namespace sonarin::content
