@@ -22,23 +22,22 @@ void setShown(const Cutting::Picture& picture, bool shown)
         set(element, "display", shown ? "inline" : "none");
 }
 
-void lookAt(Drawing& drawing, const Rect& view, double pixelsPerUnit)
+void lookAt(Drawing& drawing, const Rect& view)
 {
     set(drawing.root(), "viewBox", fmt::format("{} {} {} {}", view.x, view.y, view.width, view.height));
-    set(drawing.root(), "width", fmt::to_string(view.width * pixelsPerUnit));
-    set(drawing.root(), "height", fmt::to_string(view.height * pixelsPerUnit));
+    set(drawing.root(), "width", fmt::to_string(view.width));
+    set(drawing.root(), "height", fmt::to_string(view.height));
 }
 
-/// Whole pixels around what is shown, with room to spare. Measuring costs as much as drawing, so it is done small.
+/// Whole pixels around what is shown, with room to spare. The view does not limit what is measured, and a small one
+/// is quick.
 Rect roughBounds(Drawing& drawing)
 {
-    constexpr double reach = 2048;
-    constexpr double shrink = 16;
-    constexpr double spare = 16;
-    lookAt(drawing, {-reach, -reach, 2 * reach, 2 * reach}, 1 / shrink);
+    constexpr double spare = 8;
+    lookAt(drawing, {0, 0, 1, 1});
     const Rect ink = drawing.bounds(everything);
-    return {std::floor(ink.x * shrink - reach - spare), std::floor(ink.y * shrink - reach - spare),
-            std::ceil(ink.width * shrink + 2 * spare), std::ceil(ink.height * shrink + 2 * spare)};
+    return {std::floor(ink.x - spare), std::floor(ink.y - spare), std::ceil(ink.width + 2 * spare),
+            std::ceil(ink.height + 2 * spare)};
 }
 
 /// The pixels that are not transparent, and a rim that keeps their edges smooth when the picture turns.
@@ -64,7 +63,7 @@ Rect inkOf(const Image& image)
 Cutout renderShown(Drawing& drawing)
 {
     const Rect view = roughBounds(drawing);
-    lookAt(drawing, view, 1);
+    lookAt(drawing, view);
     const Image rough = drawing.render();
     const Rect ink = inkOf(rough);
     if (ink.empty())
