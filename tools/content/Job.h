@@ -17,6 +17,9 @@ struct Job {
     /// The sources it starts from, relative to the content folder. The first is blamed when the work throws.
     std::vector<Path> inputs;
 
+    /// Outputs of other jobs that it reads from `Plan::output`. Those jobs must need none themselves.
+    std::vector<Path> needs;
+
     /// Whatever else the outputs depend on that is not a file, such as `timingOf(score)`.
     std::string parameters;
 

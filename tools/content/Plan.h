@@ -9,7 +9,8 @@ namespace sonarin::content {
 
 /// What there is to build, and the jobs that build it.
 struct Plan {
-    Path root; ///< The content folder.
+    Path root;   ///< The content folder.
+    Path output; ///< The folder that the outputs go into.
     std::vector<const SongScore*> songs;
     std::vector<Job> jobs;
 
