@@ -21,7 +21,7 @@ struct Outcome {
     bool answered = false; ///< The server was there, whatever it said.
 };
 
-/// One request. Its two functions are called on the network's thread.
+/// One request. Its two functions are called on the network's thread, and must not start transfers.
 struct Transfer {
     std::string url;
     std::optional<Credentials> credentials;

@@ -2,15 +2,51 @@
 
 #include <rapidjson/document.h>
 
+#include <charconv>
+
 namespace sonarin {
+namespace {
+
+/// Converts numbers itself, because RapidJSON 1.1 reads outside its table of powers for an extreme exponent.
+class Document : public rapidjson::Document {
+public:
+    bool read(std::string_view text)
+    {
+        constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+        rapidjson::MemoryStream bytes(text.data(), text.size());
+        rapidjson::EncodedInputStream<rapidjson::UTF8<>, rapidjson::MemoryStream> input(bytes);
+        bool valid = false;
+        auto generate = [&](rapidjson::Document&) {
+            valid = !rapidjson::Reader().Parse<flags>(input, *this).IsError();
+            return valid;
+        };
+        Populate(generate);
+        return valid;
+    }
+
+    /// The reader calls this. A number that no double can hold becomes null.
+    bool RawNumber(const char* text, rapidjson::SizeType length, bool /*copy*/)
+    {
+        const auto convert = [&](auto& number) {
+            const auto [end, error] = std::from_chars(text, text + length, number);
+            return error == std::errc() && end == text + length;
+        };
+        if (int integer = 0; convert(integer))
+            return Int(integer);
+        double real = 0;
+        return convert(real) ? Double(real) : Null();
+    }
+};
+
+} // namespace
 
 std::optional<Json> Json::parse(std::string_view text)
 {
     // The parser would take a zero byte for the end of the text.
     if (text.find('\0') != std::string_view::npos)
         return std::nullopt;
-    const auto document = std::make_shared<rapidjson::Document>();
-    if (document->Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size()).HasParseError())
+    const auto document = std::make_shared<Document>();
+    if (!document->read(text))
         return std::nullopt;
     return Json(document, *document);
 }
