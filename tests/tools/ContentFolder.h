@@ -1,0 +1,50 @@
+#pragma once
+
+#include "content/Image.h"
+#include "content/SourceError.h"
+#include "content/Sources.h"
+#include "support/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <cstdint>
+#include <span>
+
+namespace sonarin::content {
+
+/// A content folder that holds a small palette and what the test writes into it.
+class ContentFolder : public testing::Test {
+protected:
+    ContentFolder() { write("common/palette.css", "/* a: b; */ :root { --red: #ff0000; --green: #00ff00; }"); }
+
+    void write(const Path& file, std::string_view text) const { writeFile(root / file, text); }
+
+    /// Writes a drawing of 40x10 pixels.
+    void draw(const Path& file, std::string_view elements, std::string_view style = "") const
+    {
+        write(file, fmt::format(R"(<svg width="40" height="10" style="{}">{}</svg>)", style, elements));
+    }
+
+    TempFolder temp;
+    const Path root = temp.path() / "content";
+};
+
+/// Row after row, as 0xAARRGGBB.
+inline std::span<const std::uint32_t> pixelsOf(cairo_surface_t* surface)
+{
+    return {reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface)),
+            static_cast<std::size_t>(cairo_image_surface_get_width(surface) * cairo_image_surface_get_height(surface))};
+}
+
+inline Handle<cairo_surface_t, cairo_surface_destroy> loadPng(const Path& file)
+{
+    return Handle<cairo_surface_t, cairo_surface_destroy>(cairo_image_surface_create_from_png(file.c_str()));
+}
+
+/// Matches a function that throws a `SourceError` with this text in it.
+inline auto failsWith(const std::string& text)
+{
+    return testing::ThrowsMessage<SourceError>(testing::HasSubstr(text));
+}
+
+} // namespace sonarin::content
