@@ -1,0 +1,221 @@
+#include "engine/net/Downloader.h"
+
+#include "engine/base/Journal.h"
+#include "engine/net/Net.h"
+#include "support/TestServer.h"
+#include "support/Waiting.h"
+
+#include <gmock/gmock.h>
+
+#include <list>
+
+namespace sonarin {
+namespace {
+
+using namespace std::chrono_literals;
+using httplib::Request;
+using httplib::Response;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+const net::Credentials login{"anak", "rahasia"};
+
+void echoLogin(const Request& request, Response& response)
+{
+    response.set_content(request.get_header_value("Authorization"), "text/plain");
+}
+
+struct DownloaderTest : testing::Test {
+    const std::string package = std::string(300'000, 'a') + std::string(300'000, '\0');
+    test::TestServer server{[this](httplib::Server& routes) { addRoutes(routes); }};
+    test::TempDir folder;
+    std::string destination = folder / "songs/a.zip";
+    std::vector<std::string> outcomes;
+    std::vector<std::pair<std::int64_t, std::int64_t>> progress;
+
+    DownloaderTest() { net::start({server.caFile()}); }
+    ~DownloaderTest() override { net::stop(); }
+
+    void addRoutes(httplib::Server& routes)
+    {
+        routes.Get("/package", [this](auto&, Response& response) { response.set_content(package, "application/zip"); });
+        routes.Get("/login", echoLogin);
+        routes.Get("/silent", [this](auto&, auto&) { server.hang(); });
+        routes.Get("/circle", [](auto&, Response& response) { response.set_redirect("/circle"); });
+        routes.Get("/to", [](const Request& request, Response& response) {
+            response.set_redirect(request.get_param_value("url"));
+            response.set_content("Moved", "text/plain");
+        });
+        routes.Get("/status/(.*)", [](const Request& request, Response& response) {
+            response.status = std::stoi(request.matches[1]);
+            response.set_content("A page about it", "text/plain");
+        });
+        routes.Get("/unsized", [](auto&, Response& response) {
+            response.set_chunked_content_provider("application/zip", [](std::size_t, httplib::DataSink& sink) {
+                sink.write("abc", 3);
+                sink.done();
+                return true;
+            });
+        });
+        routes.Get("/half/(cut|stalled)", [this](const Request& request, Response& response) {
+            const bool stalls = request.matches[1] == "stalled";
+            response.set_content_provider(8, "application/zip", [this, stalls](auto, auto, httplib::DataSink& sink) {
+                sink.write("half", 4);
+                if (stalls)
+                    server.hang();
+                return false;
+            });
+        });
+    }
+
+    Downloader::Task task(const std::string& url, std::optional<net::Credentials> credentials = {})
+    {
+        return {.url = url,
+                .destination = destination,
+                .credentials = credentials,
+                .onSuccess = [this] { outcomes.push_back("success"); },
+                .onError = [this] { outcomes.push_back("error"); },
+                .onProgress = [this](auto received, auto expected) { progress.emplace_back(received, expected); }};
+    }
+
+    std::string download(const std::string& url, std::optional<net::Credentials> credentials = {})
+    {
+        const Downloader downloader(task(url, credentials));
+        EXPECT_THAT(outcomes, IsEmpty()) << "No callback may come before the caller has its downloader.";
+        EXPECT_TRUE(test::waitUntil([this] { return !outcomes.empty(); }));
+        mainQueue::drain();
+        EXPECT_EQ(outcomes.size(), 1);
+        return std::exchange(outcomes, {}).at(0);
+    }
+
+    std::string redirectTo(const std::string& url) const { return server.url("/to?url=" + net::escape(url)); }
+
+    void expectFailure(const std::string& url)
+    {
+        ASSERT_TRUE(files::write(destination, "earlier"));
+        EXPECT_EQ(download(url), "error") << url;
+        EXPECT_EQ(files::read(destination), "earlier") << url;
+        EXPECT_THAT(files::list(folder.path()), ElementsAre(destination)) << url;
+        EXPECT_THAT(journal::take(), IsEmpty()) << "Being offline is no error.";
+    }
+};
+
+TEST_F(DownloaderTest, SavesTheAnswerInANewFolderAndReportsProgress)
+{
+    EXPECT_EQ(download(redirectTo("/package")), "success");
+    EXPECT_EQ(files::read(destination), package);
+    EXPECT_TRUE(std::ranges::is_sorted(progress));
+    EXPECT_THAT(progress.back(), testing::Pair(package.size(), package.size()));
+
+    EXPECT_EQ(download(server.url("/unsized")), "success");
+    EXPECT_THAT(progress.back(), testing::Pair(3, 0));
+}
+
+TEST_F(DownloaderTest, AnythingButACompleteAnswerLeavesTheEarlierFile)
+{
+    for (const char* path : {"/status/401", "/status/404", "/status/500", "/status/300", "/half/cut", "/circle"})
+        expectFailure(server.url(path));
+
+    const std::string localFile = "file://" + server.caFile();
+    for (const std::string& url :
+         {localFile, redirectTo(localFile), std::string(), std::string("https://127.0.0.1:1/")})
+        expectFailure(url);
+}
+
+TEST_F(DownloaderTest, VerifiesTheCertificateAndItsName)
+{
+    std::string otherName = server.url("/package");
+    expectFailure(otherName.replace(otherName.find("127.0.0.1"), 9, "localhost"));
+
+    net::start({});
+    expectFailure(server.url("/package"));
+}
+
+TEST_F(DownloaderTest, GivesUpOnAStalledPeer)
+{
+    net::start({.caFile = server.caFile(), .stallTimeout = 1s});
+    expectFailure(server.url("/silent"));
+    expectFailure(server.url("/half/stalled"));
+}
+
+TEST_F(DownloaderTest, FailsWhenTheFileCannotBeWritten)
+{
+    ASSERT_TRUE(files::createDirectories(destination));
+    EXPECT_EQ(download(server.url("/package")), "error");
+    EXPECT_THAT(files::list(folder.path()), IsEmpty());
+}
+
+TEST_F(DownloaderTest, CredentialsGoOnlyToTheirOwnServerAndOnlyOverHttps)
+{
+    EXPECT_EQ(download(redirectTo("/login"), login), "success");
+    EXPECT_EQ(files::read(destination), "Basic YW5hazpyYWhhc2lh");
+
+    const test::TestServer other([](httplib::Server& routes) { routes.Get("/login", echoLogin); });
+    EXPECT_EQ(download(redirectTo(other.url("/login")), login), "success");
+    EXPECT_EQ(files::read(destination), "");
+
+    httplib::Server plain;
+    plain.Get("/login", echoLogin).set_keep_alive_max_count(1);
+    const std::string plainUrl = "http://127.0.0.1:" + std::to_string(plain.bind_to_any_port("127.0.0.1")) + "/login";
+    const std::jthread serving([&] { plain.listen_after_bind(); });
+    EXPECT_EQ(download(plainUrl), "success");
+    EXPECT_EQ(download(plainUrl, login), "error");
+    plain.stop();
+}
+
+TEST_F(DownloaderTest, NeverLogsAPassword)
+{
+    testing::internal::CaptureStderr();
+    download(server.url("/status/401").insert(std::size("https://") - 1, "anak:rahasia@"), login);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), AllOf(HasSubstr("/status/401"), Not(HasSubstr("rahasia"))));
+}
+
+TEST_F(DownloaderTest, DestroyingItFromItsProgressCallbackCancelsSilently)
+{
+    net::start({.caFile = server.caFile(), .stallTimeout = 1h});
+    for (const char* path : {"/half/stalled", "/package"}) {
+        std::optional<Downloader> downloader;
+        auto cancelling = task(server.url(path));
+        cancelling.onProgress = [&](auto, auto) { downloader.reset(); };
+        downloader.emplace(cancelling);
+
+        EXPECT_TRUE(test::waitUntil([&] { return !downloader && files::list(folder.path()).empty(); })) << path;
+        EXPECT_THAT(outcomes, IsEmpty()) << path;
+    }
+}
+
+TEST_F(DownloaderTest, AnOutcomeMayReplaceItsOwnDownloader)
+{
+    std::optional<Downloader> slot;
+    auto first = task(server.url("/status/404"));
+    first.onError = [&, captured = std::string("retried")] {
+        slot.emplace(task(server.url("/package")));
+        outcomes.push_back(captured);
+    };
+    slot.emplace(std::move(first));
+
+    ASSERT_TRUE(test::waitUntil([&] { return outcomes.size() == 2; }));
+    EXPECT_THAT(outcomes, ElementsAre("retried", "success"));
+}
+
+TEST_F(DownloaderTest, AHundredRunAtOnceAndStalledOnesHoldNobodyUp)
+{
+    net::start({.caFile = server.caFile(), .stallTimeout = 1h});
+    std::list<Downloader> pool;
+    for (int i = 0; i < 100; ++i)
+        pool.emplace_back(task(server.url(i < 20 ? "/silent" : "/unsized")));
+    ASSERT_TRUE(test::waitUntil([&] { return outcomes.size() == 80; }));
+    EXPECT_THAT(outcomes, testing::Each("success"));
+
+    outcomes.clear();
+    net::stop();
+    pool.emplace_back(task(server.url("/unsized")));
+    mainQueue::drain();
+    EXPECT_EQ(outcomes, std::vector<std::string>(21, "error"));
+    EXPECT_THAT(files::list(folder.path()), ElementsAre(destination));
+}
+
+} // namespace
+} // namespace sonarin

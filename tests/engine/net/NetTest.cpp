@@ -1,0 +1,70 @@
+#include "engine/net/Net.h"
+
+#include "support/TestServer.h"
+#include "support/Waiting.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+namespace sonarin {
+namespace {
+
+using namespace std::chrono_literals;
+using httplib::Request;
+using httplib::Response;
+
+struct Net : testing::Test {
+    std::atomic<int> views = 0;
+    test::TestServer server{[this](httplib::Server& routes) {
+        routes.Get("/view", [this](auto&, auto&) { ++views; });
+        routes.Get("/silent", [this](auto&, auto&) { server.hang(); });
+        routes.Get("/huge", [](auto&, Response& response) { response.body.assign(5'000'000, 'x'); });
+        routes.Get("/echo/(.*)",
+                   [](const Request& request, Response& response) { response.body = request.matches[1]; });
+    }};
+
+    Net() { net::start({.caFile = server.caFile(), .stallTimeout = 1h}); }
+    ~Net() override { net::stop(); }
+};
+
+TEST_F(Net, GetReachesLoopbackPastAnyProxy)
+{
+    setenv("https_proxy", "http://127.0.0.1:1", 1);
+    setenv("no_proxy", "example.com", 1);
+
+    net::get(server.url("/view"));
+    EXPECT_TRUE(test::waitUntil([this] { return views == 1; }));
+}
+
+TEST_F(Net, FetchesTheTextOfAGoodAnswerOnly)
+{
+    const std::string name = "Aku & Kamu?#100%é";
+    EXPECT_EQ(net::fetchText(server.url("/echo/" + net::escape(name)), 30s), name);
+    EXPECT_EQ(net::fetchText(server.url("/view"), 30s), "");
+    EXPECT_EQ(net::fetchText(server.url("/missing"), 30s), std::nullopt);
+    EXPECT_EQ(net::fetchText(server.url("/huge"), 30s), std::nullopt);
+}
+
+TEST_F(Net, AServerThatSaysNoCanStillBeReached)
+{
+    EXPECT_TRUE(net::canReach(server.url("/missing"), 30s));
+    EXPECT_FALSE(net::canReach("https://127.0.0.1:1/", 30s));
+
+    net::start({});
+    EXPECT_TRUE(net::canReach(server.url(), 30s));
+}
+
+TEST_F(Net, NothingWaitsForAHangingPeer)
+{
+    const auto taken = test::timeOf([this] {
+        net::get(server.url("/silent"));
+        EXPECT_EQ(net::fetchText(server.url("/silent"), 100ms), std::nullopt);
+        EXPECT_FALSE(net::canReach(server.url("/silent"), 100ms));
+        net::stop();
+    });
+    EXPECT_LT(taken, 5s);
+}
+
+} // namespace
+} // namespace sonarin

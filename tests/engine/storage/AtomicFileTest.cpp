@@ -1,0 +1,85 @@
+#include "engine/storage/AtomicFile.h"
+
+#include "engine/storage/Files.h"
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+namespace sonarin {
+namespace {
+
+struct AtomicFileTest : testing::Test {
+    test::TempDir folder;
+    std::string path = folder / "song/data";
+
+    void SetUp() override { ASSERT_TRUE(files::write(path, "old")); }
+
+    void expectOnly(const std::string& content)
+    {
+        EXPECT_EQ(files::read(path), content);
+        EXPECT_THAT(files::list(folder.path()), testing::ElementsAre(path));
+    }
+};
+
+TEST_F(AtomicFileTest, WritersOfOneFileNeitherMixNorShowBeforeTheyCommit)
+{
+    {
+        AtomicFile first(path);
+        AtomicFile second(path);
+        AtomicFile abandoned(path);
+        for (int i = 0; i < 2; ++i)
+            ASSERT_TRUE(first.write("1") && second.write("2") && abandoned.write("3"));
+        EXPECT_EQ(files::read(path), "old");
+
+        ASSERT_TRUE(second.commit());
+        EXPECT_EQ(files::read(path), "22");
+        ASSERT_TRUE(first.commit());
+    }
+    expectOnly("11");
+}
+
+TEST_F(AtomicFileTest, AKillLeavesTheOldFileAndTheNextWriterClearsUp)
+{
+    const auto dieWhileWriting = [&] {
+        AtomicFile file(path);
+        file.write(std::string(100'000, 'x'));
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(files::read(path), "old");
+
+    ASSERT_TRUE(files::write(path, "new"));
+    expectOnly("new");
+}
+
+TEST_F(AtomicFileTest, AFullDiskFailsWhetherItShowsInAWriteOrOnlyAtTheEnd)
+{
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{10, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+
+    for (const std::size_t size : {20, 100'000}) {
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        AtomicFile file(path);
+        file.write(std::string(size, 'x'));
+        const bool committed = file.commit();
+        setrlimit(RLIMIT_FSIZE, &usual);
+
+        EXPECT_FALSE(committed) << size;
+        expectOnly("old");
+    }
+}
+
+TEST_F(AtomicFileTest, FailsWhereNoFileCanStand)
+{
+    EXPECT_FALSE(files::write(path + "/below-a-file", "x"));
+    EXPECT_FALSE(files::write(folder / "song", "over a folder"));
+    expectOnly("old");
+}
+
+} // namespace
+} // namespace sonarin

@@ -1,0 +1,74 @@
+#include "engine/storage/Files.h"
+
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+
+namespace sonarin {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct Files : testing::Test {
+    test::TempDir root;
+
+    void SetUp() override { ASSERT_TRUE(files::setRoots(root / "assets", root / "data/./files")); }
+};
+
+TEST_F(Files, RelativePathsAreAssetsAndAbsoluteOnesStandAsTheyAre)
+{
+    const std::string bytes("a\0b\r\n", 5);
+    ASSERT_TRUE(files::write(root / "assets/gfx/a.png", bytes));
+
+    EXPECT_EQ(files::writablePath(), root / "data/files/");
+    EXPECT_TRUE(files::isDirectory(files::writablePath()));
+    EXPECT_EQ(files::read("gfx/a.png"), bytes);
+    EXPECT_EQ(files::read(root / "assets/gfx/a.png"), bytes);
+    EXPECT_EQ(files::size("gfx/a.png"), 5);
+}
+
+TEST_F(Files, WhatIsNoFileCannotBeRead)
+{
+    ASSERT_TRUE(files::write(root / "assets/gfx/empty", ""));
+    EXPECT_EQ(files::read("gfx/empty"), "");
+
+    const std::string overlong(5000, 'x');
+    for (const char* path : {"", "gfx", "gfx/missing", "/dev/zero", overlong.c_str()}) {
+        EXPECT_FALSE(files::exists(path)) << path;
+        EXPECT_EQ(files::read(path), std::nullopt) << path;
+        EXPECT_EQ(files::size(path), 0) << path;
+    }
+}
+
+TEST_F(Files, ListsEveryFileBelowAFolderInOrder)
+{
+    for (const std::string name : {"gfx/z.png", "gfx/menu/b.png", "gfx/a.png", "sfx/a.ogg"})
+        ASSERT_TRUE(files::write(root / "assets/" + name, "x"));
+
+    EXPECT_THAT(files::list("gfx"), ElementsAre("gfx/a.png", "gfx/menu/b.png", "gfx/z.png"));
+    EXPECT_EQ(files::list("gfx/"), files::list("gfx"));
+    EXPECT_THAT(files::list(root / "assets/sfx"), ElementsAre(root / "assets/sfx/a.ogg"));
+    EXPECT_THAT(files::list("missing"), IsEmpty());
+}
+
+TEST_F(Files, RenamesAndRemovesButLeavesTheAssetsAlone)
+{
+    const std::string icons = files::writablePath() + "icons";
+    ASSERT_TRUE(files::write(icons + "/a", "old") && files::write(icons + "/temp", "new"));
+    ASSERT_TRUE(files::write(root / "assets/packaged", "x"));
+
+    EXPECT_TRUE(files::rename(icons + "/temp", icons + "/a"));
+    EXPECT_FALSE(files::rename(icons + "/temp", icons + "/a"));
+    EXPECT_EQ(files::read(icons + "/a"), "new");
+    EXPECT_FALSE(files::createDirectories(icons + "/a"));
+    EXPECT_TRUE(files::removeDirectory(icons));
+    EXPECT_FALSE(files::isDirectory(icons));
+
+    EXPECT_FALSE(files::remove("packaged"));
+    files::removeDirectory("");
+    EXPECT_TRUE(files::exists("packaged"));
+}
+
+} // namespace
+} // namespace sonarin
