@@ -5,6 +5,7 @@
 #include "content/rig/SkeletonJobs.h"
 #include "content/song/Packages.h"
 #include "content/song/SongJobs.h"
+#include "content/sound/SoundJobs.h"
 
 namespace sonarin::content {
 
@@ -13,6 +14,7 @@ void addAllJobs(Plan& plan)
     addSkeletonJobs(plan);
     addFontJobs(plan);
     addSongJobs(plan);
+    addSoundJobs(plan);
 
     // These come last: they take every SVG that is left, and pack what all the others make.
     addPictureJobs(plan);
