@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace sonarin {
@@ -14,6 +15,18 @@ struct Color {
     static const Color white;
     static const Color grey;
     static const Color black;
+
+    /// `amount` runs from 0, which gives `from`, to 1, which gives `to`.
+    static constexpr Color mix(Color from, Color to, double amount)
+    {
+        const auto channel = [amount](int p, int q) {
+            return static_cast<std::uint8_t>(std::clamp(p + (q - p) * amount + 0.5, 0.0, 255.0));
+        };
+        return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
+    }
+
+    /// With red, green and blue multiplied by alpha.
+    constexpr Color premultiplied() const { return *this * Color{a, a, a}; }
 
     /// Tints one colour with another.
     friend constexpr Color operator*(Color x, Color y)

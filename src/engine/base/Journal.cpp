@@ -1,5 +1,6 @@
 #include "engine/base/Journal.h"
 
+#include <array>
 #include <deque>
 #include <mutex>
 #include <utility>
@@ -13,6 +14,12 @@ std::mutex mutex;
 std::deque<Entry> entries;
 
 } // namespace
+
+std::string_view nameOf(Kind kind)
+{
+    constexpr std::array names{"sound", "java", "url", "message", "error"};
+    return names[static_cast<std::size_t>(kind)];
+}
 
 void record(Kind kind, std::string text)
 {

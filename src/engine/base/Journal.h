@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// What the app has done to the world outside its window, for the debug console and the tests. Any thread may use it.
@@ -13,6 +14,9 @@ enum class Kind {
     message, ///< A message box.
     error,   ///< An error that was logged.
 };
+
+/// As the debug console names it.
+std::string_view nameOf(Kind kind);
 
 struct Entry {
     Kind kind;

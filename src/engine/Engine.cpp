@@ -1,0 +1,261 @@
+#include "engine/Engine.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/base/Journal.h"
+#include "engine/base/MainQueue.h"
+#include "engine/base/Random.h"
+#include "engine/base/Worker.h"
+#include "engine/console/Console.h"
+#include "engine/net/Browser.h"
+#include "engine/net/Net.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/MessageBox.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Store.h"
+
+#include <fmt/core.h>
+
+#include <cassert>
+#include <stdexcept>
+#include <thread>
+
+namespace sonarin {
+namespace {
+
+Engine* instance = nullptr;
+
+} // namespace
+
+/// All that needs the window, which therefore goes last.
+struct Engine::Stage {
+    Stage(const std::string& title, const Options& options, const GlAttributes& attributes)
+        : window(title, options.screen, attributes, options.headless), scenes(window.viewport())
+    {
+    }
+
+    Window window;
+    Renderer renderer;
+    SceneManager scenes;
+    DrawList list;
+    int framesDrawn = 0;
+};
+
+Engine& engine()
+{
+    assert(instance && "there is no engine");
+    return *instance;
+}
+
+Engine::Engine(Options options) : options_(std::move(options))
+{
+    if (!files::setRoots(options_.assets, options_.data + "/files"))
+        throw std::runtime_error(fmt::format("cannot create the data folder {}", options_.data));
+    store::open(options_.data + "/store.json");
+    if (options_.seed)
+        rng::seed(*options_.seed);
+    browser::setEnabled(!options_.headless);
+    audio::open({.silent = options_.headless, .manualClock = options_.manualClock});
+    net::start({.caFile = options_.caFile});
+    instance = this;
+}
+
+Engine::~Engine()
+{
+    stage_.reset();
+    worker::waitUntilIdle();
+    net::stop();
+    audio::close();
+    instance = nullptr;
+}
+
+std::string Engine::appVersion()
+{
+    return SONARIN_VERSION;
+}
+
+void Engine::openWindow(const std::string& title)
+{
+    stage_ = std::make_unique<Stage>(title, options_, application_ ? application_->glAttributes() : GlAttributes{});
+}
+
+void Engine::setStatisticsShown(bool shown)
+{
+    constexpr std::string_view name = "STATISTICS";
+    if (Node* earlier = stage_->scenes.overlay().childByName(name))
+        earlier->removeFromParent();
+    if (!shown)
+        return;
+
+    Label* label = stage_->scenes.overlay().addChild(std::make_unique<Label>("", Label::Style{.font = systemFont}));
+    label->setName(std::string(name));
+    label->setAnchor({0, 0});
+    stage_->framesDrawn = 0;
+    label->schedule(1, [this, label] {
+        label->setText(fmt::format("{} frames a second, {} draw calls", std::exchange(stage_->framesDrawn, 0),
+                                   stage_->list.batches().size()));
+    });
+}
+
+void Engine::openConsole(std::uint16_t port)
+{
+    console_ = std::make_unique<Console>(*this, port);
+}
+
+void Engine::showMessageBox(const std::string& title, const std::string& text)
+{
+    journal::record(journal::Kind::message, fmt::format("{}: {}", title, text));
+    stage_->scenes.overlay().addChild(std::make_unique<MessageBox>(title, text, systemFont));
+}
+
+void Engine::launch(Application& application)
+{
+    application_ = &application;
+    if (!application.onLaunched() || !hasWindow())
+        throw std::runtime_error("the application did not start");
+    enterNextScene();
+}
+
+void Engine::run()
+{
+    const SceneManager& scenes = stage_->scenes;
+    lastFrame_ = Clock::now();
+    for (auto nextFrame = lastFrame_; !scenes.ended();) {
+        const auto now = Clock::now();
+        const Duration elapsed = now - std::exchange(lastFrame_, now);
+        if (!options_.manualClock)
+            update(elapsed);
+        handleEvents();
+        // On the manual clock an unseen frame would only be the last one again.
+        if (scenes.drawing() && !(options_.manualClock && options_.headless))
+            draw();
+        nextFrame = std::max(nextFrame + frameInterval_, Clock::now());
+        waitUntil(nextFrame);
+    }
+}
+
+void Engine::advance(double seconds, double step)
+{
+    // Each frame's end is rounded on its own, so that the frames add up exactly.
+    Duration done{};
+    for (double frame = 1; done < fromSeconds(seconds) && !stage_->scenes.ended(); ++frame) {
+        worker::waitUntilIdle(); // Real time would have given the workers their chance.
+        const Duration reached = fromSeconds(std::min(frame * step, seconds));
+        update(reached - std::exchange(done, reached));
+    }
+}
+
+void Engine::update(Duration elapsed)
+{
+    if (!stage_->scenes.drawing())
+        return;
+    const auto start = Clock::now();
+    audio::advance(elapsed);
+    stage_->scenes.runFrame(elapsed);
+    mainQueue::drain();
+    enterNextScene();
+    worstUpdate_ = std::max(worstUpdate_, Clock::now() - start);
+}
+
+void Engine::enterNextScene()
+{
+    while (stage_->scenes.enterNextScene())
+        lastFrame_ = Clock::now(); // The time it took to build the scene does not count.
+}
+
+void Engine::handleEvents()
+{
+    while (const auto event = stage_->window.nextEvent()) {
+        if (const auto* given = std::get_if<Input>(&*event))
+            input(*given);
+        else if (const auto notice = std::get<Window::Notice>(*event); notice == Window::Notice::closed)
+            stage_->scenes.end();
+        else
+            setInBackground(notice == Window::Notice::hidden);
+    }
+}
+
+void Engine::waitUntil(Clock::time_point time)
+{
+    if (console_)
+        console_->serveUntil(time);
+    else
+        std::this_thread::sleep_until(time);
+}
+
+void Engine::input(const Input& input)
+{
+    stage_->scenes.handle(input);
+    enterNextScene();
+}
+
+void Engine::tap(Vec2 point)
+{
+    input(Touch{Touch::Phase::began, point});
+    input(Touch{Touch::Phase::ended, point});
+}
+
+void Engine::drag(Vec2 from, Vec2 to)
+{
+    constexpr int moves = 8;
+    input(Touch{Touch::Phase::began, from});
+    for (int i = 1; i <= moves; ++i)
+        input(Touch{Touch::Phase::moved, from + (to - from) * i / moves});
+    input(Touch{Touch::Phase::ended, to});
+}
+
+void Engine::pressBack()
+{
+    input(KeyChange{Key::back, true});
+    input(KeyChange{Key::back, false});
+}
+
+void Engine::enterBackground()
+{
+    setInBackground(true);
+}
+
+void Engine::enterForeground()
+{
+    setInBackground(false);
+}
+
+void Engine::setInBackground(bool inBackground)
+{
+    if (std::exchange(inBackground_, inBackground) == inBackground)
+        return;
+    if (application_)
+        inBackground ? application_->onBackground() : application_->onForeground();
+    if (options_.onLifecycle)
+        options_.onLifecycle(!inBackground);
+    if (!inBackground)
+        lastFrame_ = Clock::now(); // The process may have been frozen meanwhile.
+}
+
+const DrawList& Engine::batch()
+{
+    stage_->scenes.render(stage_->list);
+    return stage_->list;
+}
+
+void Engine::draw()
+{
+    stage_->renderer.draw(batch(), stage_->window.viewport().area());
+    stage_->window.present();
+    ++stage_->framesDrawn;
+}
+
+Image Engine::screenshot()
+{
+    stage_->renderer.draw(batch(), stage_->window.viewport().area());
+    return Renderer::readPixels(stage_->window.viewport().screen());
+}
+
+Engine::Statistics Engine::takeStatistics()
+{
+    return {Node::liveCount(), Texture::liveBytes(), static_cast<int>(batch().batches().size()),
+            std::exchange(worstUpdate_, {})};
+}
+
+} // namespace sonarin

@@ -1,0 +1,98 @@
+#include "engine/render/Image.h"
+
+#include "engine/base/Handle.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <mutex>
+
+namespace sonarin {
+namespace {
+
+using Surface = Handle<SDL_Surface, SDL_FreeSurface>;
+
+/// Zero where the bytes end too soon.
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t count)
+{
+    std::uint32_t value = 0;
+    if (at + count <= bytes.size())
+        for (const unsigned char byte : bytes.substr(at, count))
+            value = value << 8 | byte;
+    return value;
+}
+
+/// The longer side that the header claims, so that an absurd picture is refused before memory is set aside for it.
+std::optional<std::uint32_t> claimedSide(std::string_view bytes)
+{
+    if (bytes.starts_with("\x89PNG"))
+        return std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+    if (!bytes.starts_with("\xff\xd8"))
+        return std::nullopt;
+    for (std::size_t at = 2; bigEndian(bytes, at, 1) == 0xff; at += 2 + bigEndian(bytes, at + 2, 2)) {
+        const std::uint32_t marker = bigEndian(bytes, at + 1, 1);
+        if (marker >= 0xc0 && marker <= 0xc2) // The frame header of a baseline, extended or progressive JPEG.
+            return std::max(bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 7, 2));
+    }
+    return std::nullopt;
+}
+
+/// The codecs count their users without a lock, so they are started once, before any thread decodes.
+void startCodecs()
+{
+    static std::once_flag once;
+    std::call_once(once, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
+}
+
+} // namespace
+
+Image::Image(int width, int height) : width_(width), height_(height), pixels_(width * height, Color{0, 0, 0, 0}) {}
+
+std::optional<Image> Image::decode(std::string_view bytes)
+{
+    const auto side = claimedSide(bytes);
+    if (!side || *side > maxSide)
+        return std::nullopt;
+    startCodecs();
+    const Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
+    return surface ? fromSurface(*surface) : std::nullopt;
+}
+
+std::optional<Image> Image::fromSurface(SDL_Surface& surface)
+{
+    if (surface.w > maxSide || surface.h > maxSide)
+        return std::nullopt;
+    Surface converted;
+    if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
+        converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+        if (!converted)
+            return std::nullopt;
+    }
+    const SDL_Surface& source = converted ? *converted : surface;
+
+    Image image(source.w, source.h);
+    for (int y = 0; y < source.h; ++y) {
+        const auto* row = reinterpret_cast<const Color*>(static_cast<const char*>(source.pixels) + y * source.pitch);
+        std::transform(row, row + source.w, &image.at(0, y),
+                       [](Color pixel) { return pixel.a == 255 ? pixel : pixel.premultiplied(); });
+    }
+    return image;
+}
+
+bool Image::savePng(const std::string& path) const
+{
+    startCodecs();
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels_.data()), width_, height_, 32,
+                                                             width_ * 4, SDL_PIXELFORMAT_RGBA32));
+    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+}
+
+Image Image::cropped(int left, int top, int width, int height) const
+{
+    Image part(width, height);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&at(left, top + y), width, &part.at(0, y));
+    return part;
+}
+
+} // namespace sonarin
