@@ -93,7 +93,8 @@ Settings read(const std::filesystem::path& file)
         throw Fault("\"catalogue.url\" must begin with https://, since the password is sent there");
     if (!result.caFile.empty() && !std::ifstream(result.caFile))
         throw Fault("\"ca_file\" names a file that cannot be read");
-    for (std::string* base : {&result.catalogue.url, &result.houseAds.url, &result.nativeAds.url})
+    for (std::string* base :
+         {&result.catalogue.url, &result.houseAds.url, &result.nativeAds.url, &result.geolocation.url})
         base->erase(base->find_last_not_of('/') + 1);
     return result;
 }

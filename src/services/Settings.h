@@ -8,7 +8,7 @@
 namespace sonarin {
 
 /// The addresses, credentials and identifiers that differ from one publisher to the next; see docs/settings.md.
-/// A web service without a `url` is unreachable. Paths are appended to all but that of the geolocation service.
+/// A web service without a `url` is unreachable. Paths are appended to each `url`.
 struct Settings {
     struct Catalogue {
         std::string url;
