@@ -6,19 +6,20 @@
 
 namespace sonarin {
 
-/// Animations that play one after another. The last one loops, or stays on its final pose.
+/// Animations that play one after another, and must outlive the track. The last one loops, or stays on its final pose.
 class Track {
 public:
-    /// Starts `delay` after the entry before it ends, which for a loop is at the end of the round under way.
-    /// On an empty track it starts at once. `animation` must outlive the track.
+    Track(const SkeletonData::Animation& first, bool loop) { append(first, loop); }
+
+    /// Starts `delay` after the one before it ends, which for a loop is at the end of the round under way.
     void queue(const SkeletonData::Animation& animation, bool loop, Duration delay);
 
     void advance(Duration step);
 
-    /// What is playing; null on an empty track.
-    const SkeletonData::Animation* animation() const;
+    /// What is playing.
+    const SkeletonData::Animation& animation() const { return *entries_.front().animation; }
 
-    /// How far that animation has come, from 0 to 1.
+    /// How far that has come, from 0 to 1.
     double progress() const;
 
 private:
@@ -28,8 +29,10 @@ private:
         Duration handOver{}; ///< How long it plays before the next entry, if there is one, takes over.
     };
 
-    std::deque<Entry> entries_;
-    Duration played_{}; ///< Of the first entry.
+    void append(const SkeletonData::Animation& animation, bool loop);
+
+    std::deque<Entry> entries_; ///< Never empty.
+    Duration played_{};         ///< Of the first entry.
 };
 
 } // namespace sonarin
