@@ -1,7 +1,7 @@
 #include "content/rig/BuiltSkeleton.h"
 
 #include "skeleton/Pose.h"
-#include "tools/ContentFolder.h"
+#include "tools/content/ContentFolder.h"
 
 #include <cmath>
 

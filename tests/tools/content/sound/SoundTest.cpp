@@ -6,7 +6,7 @@
 #include "content/sound/Synthesiser.h"
 #include "engine/base/Handle.h"
 #include "scenes/songs/SongTable.h"
-#include "support/TempFolder.h"
+#include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <sndfile.h>
@@ -80,15 +80,15 @@ class SoundTest : public testing::Test {
 protected:
     Arrangement arranged(const std::string& tune) const
     {
-        writeFile(folder.path() / "words.txt", "title: Pagi\n1: Pa-gi ce-rah | ber-se-ri\n2: A-yo ber-nya-nyi\n");
-        writeFile(folder.path() / "tune.txt", tune);
+        writeFile(folder / "words.txt", "title: Pagi\n1: Pa-gi ce-rah | ber-se-ri\n2: A-yo ber-nya-nyi\n");
+        writeFile(folder / "tune.txt", tune);
         Sources sources(folder.path());
         const Words words = readWords(sources, "words.txt");
         return arrange(awkward, words, readTune(sources, "tune.txt", words));
     }
 
     const std::string melodies = "1: 1 2 3 5 | 6 5 3 # the question\n2: 4 3 2- 7, 1\n";
-    TempFolder folder;
+    test::TempDir folder;
 };
 
 TEST_F(SoundTest, InEveryMetreEachSyllableHasANoteWhileItIsLit)
@@ -119,8 +119,8 @@ TEST_F(SoundTest, InEveryMetreEachSyllableHasANoteWhileItIsLit)
 TEST_F(SoundTest, TheLeadIsHeardAboveTheBandWhichPlaysOnUntilTheSongEnds)
 {
     const Arrangement arrangement = arranged("key: D major\nlead: recorder\n" + melodies);
-    writeOgg(arrangement.render(), folder.path() / "song.ogg");
-    const Audio song = decode(folder.path() / "song.ogg");
+    writeOgg(arrangement.render(), folder / "song.ogg");
+    const Audio song = decode(folder / "song.ogg");
 
     constexpr double audible = 0.05; // More than any overtone of the band.
     EXPECT_EQ(arrangement.lead.notes.front().pitch, 74);
@@ -154,8 +154,8 @@ TEST_F(SoundTest, EvenFarTooLoudSoundDoesNotClip)
     Audio audio = synthesise({&chord, 1}, 1);
     audio.level(14);
     ASSERT_GT(peakOf(audio), 1.2);
-    writeOgg(audio, folder.path() / "loud.ogg");
-    EXPECT_LT(peakOf(decode(folder.path() / "loud.ogg")), 1);
+    writeOgg(audio, folder / "loud.ogg");
+    EXPECT_LT(peakOf(decode(folder / "loud.ogg")), 1);
 }
 
 TEST(BeatGridTest, UnevenLinesStartOnDownbeatsOfANearlySteadyBeat)

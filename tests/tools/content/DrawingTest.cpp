@@ -1,6 +1,6 @@
 #include "content/Drawing.h"
 
-#include "tools/ContentFolder.h"
+#include "tools/content/ContentFolder.h"
 
 namespace sonarin::content {
 namespace {

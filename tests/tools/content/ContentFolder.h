@@ -3,7 +3,7 @@
 #include "content/Image.h"
 #include "content/SourceError.h"
 #include "content/Sources.h"
-#include "support/TempFolder.h"
+#include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 
@@ -25,8 +25,8 @@ protected:
         write(file, fmt::format(R"(<svg width="40" height="10" style="{}">{}</svg>)", style, elements));
     }
 
-    TempFolder temp;
-    const Path root = temp.path() / "content";
+    test::TempDir temp;
+    const Path root = temp / "content";
 };
 
 /// Row after row, as 0xAARRGGBB.

@@ -1,7 +1,7 @@
 #include "content/driver/Builder.h"
 
 #include "content/picture/PictureJobs.h"
-#include "tools/ContentFolder.h"
+#include "tools/content/ContentFolder.h"
 
 #include <future>
 
@@ -29,12 +29,12 @@ protected:
     {
         Plan plan{.root = root, .output = folder};
         addPictureJobs(plan);
-        return build(plan, Cache(temp.path() / "cache"), code);
+        return build(plan, Cache(temp / "cache"), code);
     }
 
     std::uint32_t cornerOf(const Path& picture) const { return pixelsOf(loadPng(output / picture).get())[0]; }
 
-    const Path output = temp.path() / "output";
+    const Path output = temp / "output";
     std::string code = "1  Drawing.cpp\n2  picture/Family.cpp\n3  sound/Tune.cpp\n";
 };
 
@@ -101,7 +101,7 @@ TEST_F(BuilderTest, BuildsShareACacheAtTheSameTime)
 {
     std::vector<std::future<int>> builds;
     for (const char* name : {"a", "b", "c", "d"})
-        builds.push_back(std::async(std::launch::async, [this, name] { return buildInto(temp.path() / name); }));
+        builds.push_back(std::async(std::launch::async, [this, name] { return buildInto(temp / name); }));
     for (auto& finished : builds)
         finished.get();
 

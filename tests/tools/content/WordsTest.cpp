@@ -1,6 +1,6 @@
 #include "content/Words.h"
 
-#include "tools/ContentFolder.h"
+#include "tools/content/ContentFolder.h"
 
 namespace sonarin::content {
 namespace {

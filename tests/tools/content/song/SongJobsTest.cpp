@@ -4,7 +4,7 @@
 #include "content/picture/PictureJobs.h"
 #include "content/song/Lyrics.h"
 #include "content/song/Packages.h"
-#include "tools/ContentFolder.h"
+#include "tools/content/ContentFolder.h"
 
 #include <rapidjson/document.h>
 #include <unzip.h>
@@ -57,7 +57,7 @@ protected:
         addSongJobs(plan);
         addPictureJobs(plan);
         addPackageJobs(plan);
-        build(plan, Cache(temp.path() / cache), "");
+        build(plan, Cache(temp / cache), "");
     }
 
     const SongScore score{
@@ -67,7 +67,7 @@ protected:
         .lines = {{.picture = 1, .wipe = {upTo(45, 2), rest(1), upTo(100, 3)}}, {}, {.picture = 4}, {.picture = 1}},
     };
     const Path song = folderOf(score);
-    const Path output = temp.path() / "output";
+    const Path output = temp / "output";
     const Path package = output / "server/Rivar/B3Coba.zip";
 };
 
