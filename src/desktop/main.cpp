@@ -1,39 +1,39 @@
+#include "app/SongApp.h"
 #include "desktop/Options.h"
+#include "desktop/java/DesktopJava.h"
+#include "desktop/services/LocalServices.h"
 #include "engine/Engine.h"
-#include "engine/scene/Layer.h"
-#include "engine/scene/SceneManager.h"
+#include "services/Settings.h"
 
 #include <fmt/core.h>
 
 namespace sonarin::desktop {
 namespace {
 
-class EmptyApp : public Application {
-public:
-    bool onLaunched() override
-    {
-        engine().openWindow("Sonarin");
-        if (const auto port = engine().options().consolePort)
-            engine().openConsole(*port);
-        sceneManager().replaceScene(Scene::of(std::make_unique<Layer>()));
-        return true;
-    }
-};
-
 void run(const Options& options)
 {
     const auto content = std::filesystem::canonical("/proc/self/exe").parent_path() / "content";
+    const auto data = std::filesystem::absolute(options.data);
+
+    if (options.settings)
+        settings() = readSettings(*options.settings);
+    std::optional<LocalServices> localServices;
+    if (settings().catalogue.url.empty())
+        localServices.emplace(content / "server", data).applyTo(settings());
+
     Engine engine({
         .screen = options.screen,
         .assets = content / "assets",
-        .data = std::filesystem::absolute(options.data),
+        .data = data,
+        .caFile = settings().caFile,
         .headless = options.headless,
         .manualClock = options.manualClock,
         .seed = options.seed,
         .consolePort = options.consolePort,
+        .onLifecycle = DesktopJava::onLifecycle,
     });
-    EmptyApp app;
-    engine.launch(app);
+    DesktopJava::install();
+    engine.launch(createApplication());
     engine.run();
 }
 

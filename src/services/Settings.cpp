@@ -1,23 +1,19 @@
 #include "services/Settings.h"
 
-#include "engine/base/Log.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
+#include <fmt/core.h>
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 
 namespace sonarin {
 namespace {
 
 /// What is wrong with the file. It never quotes a value, which might be the password.
-struct Fault : std::runtime_error {
-    using runtime_error::runtime_error;
-};
+using Fault = std::runtime_error;
 
 /// Every text setting, by its key; a dot joins a group's name to its member's.
 std::map<std::string, std::string*> textsOf(Settings& settings)
@@ -36,52 +32,49 @@ std::map<std::string, std::string*> textsOf(Settings& settings)
     };
 }
 
-std::string readText(const std::string& key, const rapidjson::Value& value)
+std::string readText(const std::string& key, const Json& value)
 {
-    if (!value.IsString())
-        throw Fault(fmt::format("\"{}\" must be a text", key));
-    return value.GetString();
+    if (auto text = value.asString())
+        return *std::move(text);
+    throw Fault(fmt::format("\"{}\" must be a text", key));
 }
 
-void readOtherApps(const std::string& key, const rapidjson::Value& value, Settings::OtherApps& apps)
+void readOtherApps(const std::string& key, const Json& value, Settings::OtherApps& apps)
 {
-    if (!value.IsArray() || value.Size() != apps.size())
+    const std::vector<Json> elements = value.elements();
+    if (elements.size() != apps.size())
         throw Fault(fmt::format("\"{}\" must be a list of {} texts", key, apps.size()));
-    for (rapidjson::SizeType i = 0; i < apps.size(); ++i)
-        apps[i] = readText(fmt::format("{}[{}]", key, i), value[i]);
+    for (std::size_t i = 0; i < apps.size(); ++i)
+        apps[i] = readText(fmt::format("{}[{}]", key, i), elements[i]);
 }
 
-void readGroup(const std::string& prefix, const rapidjson::Value& group, Settings& settings)
+void readGroup(const std::string& prefix, const Json& group, Settings& settings)
 {
     const auto texts = textsOf(settings);
-    for (const auto& [name, value] : group.GetObject()) {
-        const std::string key = prefix + name.GetString();
+    for (const auto& [name, value] : group.members()) {
+        const std::string key = prefix + name;
         if (key == "other_apps")
             readOtherApps(key, value, settings.otherApps);
         else if (texts.contains(key))
             *texts.at(key) = readText(key, value);
         else if (std::ranges::none_of(texts, [&](const auto& text) { return text.first.starts_with(key + '.'); }))
             throw Fault(fmt::format("\"{}\" is not a setting", key));
-        else if (!value.IsObject())
+        else if (!value.isObject())
             throw Fault(fmt::format("\"{}\" must be an object", key));
         else
             readGroup(key + '.', value, settings);
     }
 }
 
-rapidjson::Document parse(const std::filesystem::path& file)
+Json parse(const std::filesystem::path& file)
 {
-    std::ostringstream text;
-    if (!(text << std::ifstream(file).rdbuf()))
-        throw Fault("it is empty or cannot be read");
-
-    rapidjson::Document document;
-    if (document.Parse<rapidjson::kParseIterativeFlag>(text.str().c_str()).HasParseError())
-        throw Fault(fmt::format("it is not JSON at byte {}: {}", document.GetErrorOffset(),
-                                rapidjson::GetParseError_En(document.GetParseError())));
-    if (!document.IsObject())
-        throw Fault("it must hold a JSON object");
-    return document;
+    const auto text = files::read(file);
+    if (!text)
+        throw Fault("it cannot be read");
+    const auto json = Json::parse(*text);
+    if (!json || !json->isObject())
+        throw Fault("it is not a JSON object");
+    return *json;
 }
 
 Settings read(const std::filesystem::path& file)
@@ -91,8 +84,11 @@ Settings read(const std::filesystem::path& file)
 
     if (!result.catalogue.url.empty() && !result.catalogue.url.starts_with("https://"))
         throw Fault("\"catalogue.url\" must begin with https://, since the password is sent there");
-    if (!result.caFile.empty() && !std::ifstream(result.caFile))
-        throw Fault("\"ca_file\" names a file that cannot be read");
+    if (!result.caFile.empty()) {
+        result.caFile = file.parent_path() / result.caFile;
+        if (!files::exists(result.caFile))
+            throw Fault("\"ca_file\" names no file");
+    }
     for (std::string* base :
          {&result.catalogue.url, &result.houseAds.url, &result.nativeAds.url, &result.geolocation.url})
         base->erase(base->find_last_not_of('/') + 1);
@@ -114,13 +110,12 @@ Settings& settings()
     return inForce;
 }
 
-std::optional<Settings> readSettings(const std::filesystem::path& file)
+Settings readSettings(const std::filesystem::path& file)
 {
     try {
-        return read(file);
+        return read(std::filesystem::current_path() / file);
     } catch (const Fault& fault) {
-        log::error("Settings file {}: {}", file.string(), fault.what());
-        return std::nullopt;
+        throw Fault(fmt::format("settings file {}: {}", file.string(), fault.what()));
     }
 }
 

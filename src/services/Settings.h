@@ -2,7 +2,6 @@
 
 #include <array>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace sonarin {
@@ -63,7 +62,7 @@ struct Settings {
 /// The settings in force: the defaults, until whatever starts the app assigns others.
 Settings& settings();
 
-/// Reads a JSON file over the defaults. A fault gives no settings and one logged error that names the key.
-std::optional<Settings> readSettings(const std::filesystem::path& file);
+/// Reads a JSON file over the defaults. A fault throws `std::runtime_error` with one line that names the key.
+Settings readSettings(const std::filesystem::path& file);
 
 } // namespace sonarin

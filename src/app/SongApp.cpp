@@ -1,0 +1,73 @@
+#include "app/SongApp.h"
+
+#include "engine/Engine.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Store.h"
+#include "scenes/menu/SceneSplash.h"
+#include "services/GlobalVar.h"
+
+namespace sonarin {
+namespace {
+
+constexpr Size designSize{1366, 768};
+constexpr Size layoutSize{1024, 768};
+constexpr int appVersion = 1;
+
+std::unique_ptr<SongApp> application;
+
+// The height is always 768 units. The width follows the screen, up to where the backgrounds end.
+void setUpDesignSpace()
+{
+    SceneManager& scenes = sceneManager();
+    scenes.setDesignResolution(designSize, ResolutionPolicy::fixedHeight);
+    if (scenes.winSize().width > designSize.width)
+        scenes.setDesignResolution(designSize, ResolutionPolicy::showAll);
+    GlobalVar::winSize = scenes.winSize();
+    GlobalVar::relativeSize = scenes.winSize().centre() - layoutSize.centre();
+}
+
+} // namespace
+
+GlAttributes SongApp::glAttributes() const
+{
+    return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
+}
+
+bool SongApp::onLaunched()
+{
+    if (!engine().hasWindow())
+        engine().openWindow("RIV0017_Sonarin");
+    engine().setStatisticsShown(false);
+    engine().setFrameInterval(1.0 / 60);
+    setUpDesignSpace();
+
+    store::setInt("APP_VERSION", appVersion);
+
+    if (const auto port = engine().options().consolePort)
+        engine().openConsole(*port);
+    sceneManager().replaceScene(SceneSplash::scene());
+    return true;
+}
+
+void SongApp::onBackground()
+{
+    sceneManager().stopDrawing();
+    audio::pauseAll();
+}
+
+void SongApp::onForeground()
+{
+    sceneManager().startDrawing();
+    audio::resumeAll();
+}
+
+Application& createApplication()
+{
+    log::debug("main: creating the application");
+    application = std::make_unique<SongApp>();
+    return *application;
+}
+
+} // namespace sonarin

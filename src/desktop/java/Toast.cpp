@@ -1,0 +1,29 @@
+#include "desktop/java/Toast.h"
+
+#include "engine/Engine.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/MessageBox.h"
+#include "engine/scene/SceneManager.h"
+#include "services/GlobalVar.h"
+
+namespace sonarin::desktop {
+
+void showToast(const std::string& text, int duration)
+{
+    constexpr auto name = "TOAST";
+    Scene& overlay = sceneManager().overlay();
+    if (Node* earlier = overlay.childByName(name))
+        earlier->removeFromParent();
+
+    auto label = std::make_unique<Label>(text, Label::Style{Engine::systemFont, 26, MessageBox::paper, {800, 0}});
+    const Size size{label->textSize().width + 64, label->textSize().height + 32};
+    Card* toast = overlay.addChild(std::make_unique<Card>(size, MessageBox::ink, 32));
+    GlobalVar::addChildFromParent(std::move(label), toast);
+    toast->setName(name);
+    toast->setPosition(GlobalVar::at({512, 40 + size.height / 2}));
+    toast->setOpacity(0);
+    toast->run(sequence(fadeIn(0.2), delay(duration == 0 ? 2 : 3.5), fadeOut(0.3), removeSelf()));
+}
+
+} // namespace sonarin::desktop
