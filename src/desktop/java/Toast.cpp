@@ -8,6 +8,19 @@
 #include "services/GlobalVar.h"
 
 namespace sonarin::desktop {
+namespace {
+
+/// As wide as its text, unless that has to be broken into lines.
+std::unique_ptr<Label> toastLabel(const std::string& text)
+{
+    constexpr double maxWidth = 800;
+    Label::Style style{Engine::systemFont, 26, MessageBox::paper};
+    if (Label(text, style).textSize().width > maxWidth)
+        style.box.width = maxWidth;
+    return std::make_unique<Label>(text, style);
+}
+
+} // namespace
 
 void showToast(const std::string& text, int duration)
 {
@@ -16,7 +29,7 @@ void showToast(const std::string& text, int duration)
     if (Node* earlier = overlay.childByName(name))
         earlier->removeFromParent();
 
-    auto label = std::make_unique<Label>(text, Label::Style{Engine::systemFont, 26, MessageBox::paper, {800, 0}});
+    auto label = toastLabel(text);
     const Size size{label->textSize().width + 64, label->textSize().height + 32};
     Card* toast = overlay.addChild(std::make_unique<Card>(size, MessageBox::ink, 32));
     GlobalVar::addChildFromParent(std::move(label), toast);
