@@ -1,0 +1,24 @@
+#pragma once
+
+#include "scenes/songs/SongScene.h"
+
+namespace sonarin {
+
+/// A song without choreography: its lyric lines run over one picture, which stands still or scrolls without end.
+class SimpleSongScene : public SongScene {
+protected:
+    enum class Scroll { none, left, right };
+
+    SimpleSongScene(const SongScore& score, std::string_view picture, Scroll scroll, SongVariants variants = {});
+
+private:
+    void buildStage() override;
+    void songEnd() override;
+
+    std::string_view picture_;
+    Scroll scroll_;
+    Sprite* bgScene1 = nullptr;
+    Sprite* bgScene2 = nullptr; ///< Null when the picture stands still.
+};
+
+} // namespace sonarin
