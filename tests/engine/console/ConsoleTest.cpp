@@ -1,0 +1,103 @@
+#include "engine/console/Console.h"
+
+#include "engine/actions/Actions.h"
+#include "engine/console/Commands.h"
+#include "engine/scene/Label.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Json.h"
+#include "support/EngineTest.h"
+#include "support/Pictures.h"
+#include "support/Waiting.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+
+namespace sonarin::test {
+namespace {
+
+class ConsoleTest : public EngineTest {
+protected:
+    static Json ask(const std::string& line) { return Json::parse(runCommand(engine(), line)).value(); }
+
+    /// An unconnected socket when nobody listens there.
+    static Socket connectTo(const char* host, std::uint16_t port)
+    {
+        Socket client(socket(AF_INET, SOCK_STREAM, 0));
+        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {inet_addr(host)}};
+        const bool connected =
+            connect(client.descriptor(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        return connected ? std::move(client) : Socket(-1);
+    }
+
+    /// Sends the pieces one by one, and gives all that comes back until the console hangs up.
+    static std::string converse(Console& console, const std::vector<std::string>& pieces)
+    {
+        const Socket client = connectTo("127.0.0.1", console.port());
+        for (const std::string& piece : pieces) {
+            send(client.descriptor(), piece.data(), piece.size(), MSG_NOSIGNAL);
+            console.serveUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(5));
+        }
+        shutdown(client.descriptor(), SHUT_WR);
+        std::string answers;
+        EXPECT_TRUE(waitUntil([&] {
+            console.serveUntil({});
+            std::array<char, 256> buffer{};
+            const ssize_t count = recv(client.descriptor(), buffer.data(), buffer.size(), MSG_DONTWAIT);
+            answers.append(buffer.data(), std::max<ssize_t>(count, 0));
+            return count == 0;
+        }));
+        return answers;
+    }
+};
+
+TEST_F(ConsoleTest, SceneListsNodesWhereTheyStandInTheWindow)
+{
+    Layer& layer = emptyLayer();
+    Sprite* square = addSquare(layer, red, {100, 200});
+    square->setAnchor({0, 0});
+    square->setVisible(false);
+    square->run(moveBy(2, {100, 0}));
+    square->addChild(std::make_unique<Label>("\"halo\"", Label::Style{.font = Engine::systemFont}))->setTag(7);
+    ask("advance 1 0.3");
+
+    const Json scene = ask("scene");
+    EXPECT_EQ(scene["name"].asString(), "Layer");
+    EXPECT_EQ(scene["time"].asDouble(), 1);
+    const auto listed = scene["nodes"].elements();
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_EQ(listed[0]["x"].asDouble(), 200);
+    EXPECT_EQ(listed[0]["y"].asDouble(), 250);
+    EXPECT_EQ(listed[1]["text"].asString(), "\"halo\"");
+    EXPECT_EQ(listed[1]["tag"].asInt(), 7);
+    EXPECT_EQ(listed[1]["visible"].asBool(), false);
+
+    ask("screenshot " + dataDir() / "a shot.png");
+    EXPECT_EQ(Image::decode(*files::read(dataDir() / "a shot.png"))->width(), 1366);
+}
+
+TEST_F(ConsoleTest, ALineThatCannotBeCarriedOutGivesAnErrorAndDoesNothing)
+{
+    emptyLayer();
+    for (const char* line :
+         {"", "dance", "tap 1", "tap a b", "tap 1 2 3", "advance -1", "advance 1 0", "advance nan", "advance 1e30",
+          "advance 1 1e-12", "screenshot", "screenshot /no/such/folder.png", "quit now"})
+        EXPECT_TRUE(ask(line)["error"].asString()) << line;
+    EXPECT_EQ(ask("scene")["time"].asDouble(), 0);
+    EXPECT_FALSE(sceneManager().ended());
+}
+
+TEST_F(ConsoleTest, AnswersLineByLineOnLoopbackOnlyAndNotToABrowser)
+{
+    emptyLayer();
+    Console console(engine(), 0);
+    EXPECT_THROW(Console(engine(), console.port()), std::runtime_error);
+    EXPECT_FALSE(connectTo("127.0.0.2", console.port()));
+
+    const Socket silent = connectTo("127.0.0.1", console.port());
+    EXPECT_EQ(converse(console, {"ba", "ck\r\nevents\n"}), "{\"ok\":true}\n{\"events\":[]}\n");
+    EXPECT_EQ(converse(console, {"POST / HTTP/1.1\r\n\r\nquit\n"}), "");
+    EXPECT_FALSE(sceneManager().ended());
+}
+
+} // namespace
+} // namespace sonarin::test

@@ -1,0 +1,139 @@
+#include "engine/actions/Actions.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/MenuItem.h"
+#include "support/EngineTest.h"
+#include "support/Pictures.h"
+
+#include <gmock/gmock.h>
+
+namespace sonarin::test {
+namespace {
+
+using testing::ElementsAre;
+
+class SceneManagerTest : public EngineTest {
+protected:
+    void SetUp() override
+    {
+        options.screen = {800, 300};
+        startEngine();
+    }
+
+    /// A scene of one colour that notes its name after `seconds`.
+    std::unique_ptr<Scene> sceneOf(Color color, const std::string& name = "", double seconds = 1000)
+    {
+        auto layer = std::make_unique<ColorLayer>(color);
+        layer->run(after(seconds, call([this, name] { notes.push_back(name); })));
+        return Scene::of(std::move(layer));
+    }
+
+    MenuItem* addButton(Node& parent, const std::string& name, Vec2 position, int z = 0)
+    {
+        const auto picture = [](Color color) {
+            return std::make_unique<Sprite>(frameOf(halves(100, 100, color, color)));
+        };
+        const auto noteName = [this, name](Node*) { notes.push_back(name); };
+        MenuItem* item = parent.addChild(std::make_unique<MenuItem>(picture(red), picture(green), noteName), z);
+        item->setPosition(position);
+        return item;
+    }
+
+    std::vector<std::string> notes;
+};
+
+TEST_F(SceneManagerTest, AFadeGoesThroughBlackAndBothScenesRunDuringIt)
+{
+    auto second = sceneOf(blue, "second", 0.1);
+    enter(sceneOf(red, "first", 5.9));
+    advance(5);
+    EXPECT_THAT(notes, ElementsAre()) << "a scene's actions wait until it enters";
+
+    sceneManager().replaceScene(std::move(second), 1);
+    sceneManager().enterNextScene();
+    advance(0.25);
+    EXPECT_TRUE(isNear(pixel(5, 5), {127, 0, 0}));
+    advance(0.5);
+    EXPECT_TRUE(isNear(pixel(5, 5), {0, 0, 127}));
+    const int duringFade = Node::liveCount();
+    advance(0.25);
+    EXPECT_EQ(pixel(5, 5), blue);
+    EXPECT_THAT(notes, ElementsAre("second", "first"));
+    EXPECT_EQ(Node::liveCount(), duringFade - 2);
+}
+
+TEST_F(SceneManagerTest, ASecondReplaceDuringAFadeTakesThePlaceOfTheFirst)
+{
+    Layer& first = emptyLayer();
+    first.run(sequence(call([this] { sceneManager().replaceScene(sceneOf(green, "dropped", 0.3), 1); }), delay(0.2),
+                       call([this] { sceneManager().replaceScene(sceneOf(blue, "kept", 0.3), 1); }),
+                       call([] { sceneManager().replaceScene(nullptr); })));
+    advance(2);
+    EXPECT_THAT(notes, ElementsAre("kept"));
+    EXPECT_EQ(pixel(5, 5), blue);
+}
+
+TEST_F(SceneManagerTest, TimersOutliveScenesButNeitherCountsTimeWhileStoppedOrPaused)
+{
+    int ticks = 0;
+    sceneManager().every(1, [&ticks] { ++ticks; });
+    EXPECT_EQ(ticks, 1);
+    enter(sceneOf(red));
+    advance(1.5);
+    enter(sceneOf(blue));
+    advance(0.5);
+    EXPECT_EQ(ticks, 3);
+
+    sceneManager().stopDrawing();
+    advance(10);
+    sceneManager().startDrawing();
+    sceneManager().pause();
+    advance(10);
+    EXPECT_EQ(ticks, 3);
+    EXPECT_EQ(sceneManager().runningScene()->time(), fromSeconds(0.5));
+}
+
+TEST_F(SceneManagerTest, ATouchGoesToTheTopmostButtonThatCanTakeIt)
+{
+    Layer& layer = emptyLayer();
+    MenuItem* top = addButton(layer, "top", {100, 100}, 1);
+    MenuItem* middle = addButton(layer, "middle", {100, 100});
+    addButton(layer, "bottom", {100, 100}, -1);
+
+    engine().tap({100, 100});
+    top->setVisible(false);
+    engine().tap({100, 100});
+    middle->setEnabled(false);
+    engine().tap({100, 100});
+    engine().drag({100, 100}, {200, 100});
+    EXPECT_THAT(notes, ElementsAre("top", "middle", "bottom"));
+}
+
+TEST_F(SceneManagerTest, APressedButtonShowsItAndMayBeRemovedUnderTheFinger)
+{
+    MenuItem* item = addButton(emptyLayer(), "never", {100, 100});
+    engine().input(Touch{Touch::Phase::began, {100, 100}});
+    EXPECT_EQ(pixel(100, 100), green);
+    item->removeFromParent();
+    advance(0.1);
+    engine().input(Touch{Touch::Phase::ended, {100, 100}});
+    EXPECT_THAT(notes, ElementsAre());
+}
+
+TEST_F(SceneManagerTest, AMessageBoxBlocksOnlyWhatItCoversAndGoesAtATouch)
+{
+    Layer& layer = emptyLayer();
+    addButton(layer, "covered", {400, 30});
+    addButton(layer, "free", {400, 240});
+    engine().showMessageBox("Judul", "Pesan");
+    EXPECT_THAT(take(journal::Kind::message), ElementsAre("Judul: Pesan"));
+    EXPECT_NE(pixel(400, 30), red);
+
+    engine().tap({400, 240});
+    engine().tap({400, 30});
+    advance(0.3);
+    EXPECT_THAT(notes, ElementsAre("free"));
+    EXPECT_EQ(pixel(400, 30), red);
+}
+
+} // namespace
+} // namespace sonarin::test
