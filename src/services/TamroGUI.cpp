@@ -1,9 +1,11 @@
 #include "services/TamroGUI.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Menu.h"
+#include "engine/storage/Files.h"
 #include "services/GlobalVar.h"
 #include "services/TamroAudio.h"
 #include "services/TamroRes.h"
@@ -15,6 +17,8 @@ namespace {
 
 constexpr int countdownFrom = 5;
 constexpr double secondsToAutoReplay = 6.4;
+constexpr const char* countdownFont = "fonts/glen bold.ttf";
+constexpr const char* countdownSound = "sfx/blips";
 
 /// How a song's title picture sits on the replay panel.
 struct Title {
@@ -86,13 +90,13 @@ void addTitle(Node* panel, int songNumber)
 
 void countdownTick(Label* label, int digit)
 {
-    TamroAudio::playEffect("sfx/blips");
+    TamroAudio::playEffect(countdownSound);
     GlobalVar::setLabelWithValue(label, digit, 1);
 }
 
 void addCountdown(Node* panel)
 {
-    const Label::Style style{.font = "fonts/glen bold.ttf", .size = 80, .color = Color::black, .box = {100, 100}};
+    const Label::Style style{.font = countdownFont, .size = 80, .color = Color::black, .box = {100, 100}};
     Node* timer = GlobalVar::addChildFromParent(TamroRes::sprite("DialogReplay/PanelTimer.png"), panel, {358, -190});
     Label* digits = GlobalVar::addChildFromParent(std::make_unique<Label>(std::to_string(countdownFrom), style), panel,
                                                   {365, -205});
@@ -104,6 +108,15 @@ void addCountdown(Node* panel)
 }
 
 } // namespace
+
+std::vector<std::shared_ptr<void>> TamroGUI::readAheadPanelReplay()
+{
+    TamroAudio::preloadEffect(countdownSound);
+    std::vector<std::shared_ptr<void>> held{Font::load(countdownFont)};
+    for (const std::string& picture : files::list(TamroRes::resolve("DialogReplay")))
+        held.push_back(textures::decodeAhead(picture));
+    return held;
+}
 
 void TamroGUI::showPanelReplay(Node* layer, int z, MenuItem::Callback onHome, const MenuItem::Callback& onReplay)
 {

@@ -17,6 +17,9 @@ public:
     /// A song has been played to its panel.
     static inline bool fromPlay = false;
 
+    /// While the result is held, showing the replay panel reads no file.
+    static std::vector<std::shared_ptr<void>> readAheadPanelReplay();
+
     /// Counts down from 5, then calls `onReplay` as a touch would. Stopping the backdrop's actions prevents that.
     static void showPanelReplay(Node* layer, int z, MenuItem::Callback onHome, const MenuItem::Callback& onReplay);
 

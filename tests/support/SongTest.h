@@ -5,23 +5,26 @@
 
 namespace sonarin::test {
 
-/// Plays a song of the song table in the real app, from its built folder.
+/// Plays a song of the song table in the real app.
 class SongTest : public AppTest {
 protected:
-    /// Launches the app, installs the song and lets its scene enter.
-    void start(const Song& song);
+    static const Song& song(int number);
 
-    /// The same by the song's number, and plays on until the music has just started.
+    /// Launches the app if need be, and unpacks the song's built package as a download would.
+    void install(const Song& song);
+
+    /// Installs the song, lets its scene enter and plays on until the music has just started.
     void startSong(int number);
 
     /// Plays on to a time counted from the start of the music.
     void playTo(double seconds);
 
-    /// Where a node stands in the 1024 x 768 layout.
+    /// Where a node stands in the 1024 x 768 layout; `index` chooses among those of one file, in drawing order.
     static Vec2 positionOf(std::string_view ending, std::size_t index = 0);
 
 private:
-    double musicStart_ = 0;
+    bool launched_ = false;
+    Duration musicStart_{};
 };
 
 } // namespace sonarin::test

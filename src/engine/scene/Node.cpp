@@ -158,6 +158,11 @@ void Node::advance(Duration time)
 {
     if (paused_)
         return;
+    // An action that begins now must find the node as it is now, not as the others leave it.
+    if (actions_.size() > 1)
+        for (Playback& playback : actions_)
+            playback.advance(*this, Duration::zero());
+
     for (auto* playbacks : {&actions_, &timers_}) {
         for (Playback& playback : *playbacks)
             playback.advance(*this, time);

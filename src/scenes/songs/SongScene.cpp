@@ -86,7 +86,9 @@ void SongScene::readAhead()
     for (const std::string& file : files::list(folder + "spine"))
         if (file.ends_with(".json"))
             readAhead_.push_back(Skeleton::readAhead(file, std::filesystem::path(file).replace_extension(".atlas")));
-    readAhead_.push_back(TamroGUI::readAheadPanelReplay());
+    for (const char* particle : {"particle/PartikelKilau.png", "particle/PartikelBintang.png"})
+        readAhead_.push_back(textures::decodeAhead(particle));
+    std::ranges::move(TamroGUI::readAheadPanelReplay(), std::back_inserter(readAhead_));
 }
 
 void SongScene::addLyricLine()

@@ -14,7 +14,7 @@ namespace sonarin::test {
 namespace {
 
 /// Everything here is checked on the pixels that were really drawn.
-class DrawingTest : public EngineTest {
+class RenderingTest : public EngineTest {
 protected:
     void SetUp() override
     {
@@ -39,7 +39,7 @@ protected:
     Layer* layer = nullptr;
 };
 
-TEST_F(DrawingTest, OrderIsSceneWideOrderThenZThenOrderOfAdding)
+TEST_F(RenderingTest, OrderIsSceneWideOrderThenZThenOrderOfAdding)
 {
     Sprite* parent = addSquare(*layer, red, {100, 100});
     Sprite* behind = addSquare(*parent, green, {90, 50}, -1);
@@ -56,7 +56,7 @@ TEST_F(DrawingTest, OrderIsSceneWideOrderThenZThenOrderOfAdding)
     EXPECT_EQ(pixel(140, 100), blue);
 }
 
-TEST_F(DrawingTest, AnglesTurnClockwiseAndALayerScalesAboutItsCentre)
+TEST_F(RenderingTest, AnglesTurnClockwiseAndALayerScalesAboutItsCentre)
 {
     Sprite* sprite = layer->addChild(std::make_unique<Sprite>(frameOf(halves(100, 20, red, green))));
     sprite->setPosition({100, 100});
@@ -76,7 +76,7 @@ TEST_F(DrawingTest, AnglesTurnClockwiseAndALayerScalesAboutItsCentre)
     EXPECT_EQ(pixel(160, 145), red) << "a reset centres, unflips and makes opaque, and keeps place and rotation";
 }
 
-TEST_F(DrawingTest, OpacityAndTintBlendAndReachChildrenOnlyWhereSwitchedOn)
+TEST_F(RenderingTest, OpacityAndTintBlendAndReachChildrenOnlyWhereSwitchedOn)
 {
     layer->addChild(std::make_unique<ColorLayer>(blue));
     Sprite* parent = addSquare(*layer, Color::white, {100, 100});
@@ -93,7 +93,7 @@ TEST_F(DrawingTest, OpacityAndTintBlendAndReachChildrenOnlyWhereSwitchedOn)
     EXPECT_TRUE(isNear(pixel(10, 0), green));
 }
 
-TEST_F(DrawingTest, OnlyAnOpaqueFullWindowPictureSparesDrawingWhatIsBehindIt)
+TEST_F(RenderingTest, OnlyAnOpaqueFullWindowPictureSparesDrawingWhatIsBehindIt)
 {
     addSquare(*layer, red, {100, 100});
     addSquare(*layer, red, {-51, 100});
@@ -109,7 +109,7 @@ TEST_F(DrawingTest, OnlyAnOpaqueFullWindowPictureSparesDrawingWhatIsBehindIt)
     EXPECT_EQ(pixel(100, 100), red);
 }
 
-TEST_F(DrawingTest, APictureWithTransparentMarginsStaysInPlace)
+TEST_F(RenderingTest, APictureWithTransparentMarginsStaysInPlace)
 {
     Image image(100, 100);
     image.at(70, 10) = green;
@@ -118,7 +118,7 @@ TEST_F(DrawingTest, APictureWithTransparentMarginsStaysInPlace)
     EXPECT_EQ(litArea(), (Rect{69, 88, 3, 3}));
 }
 
-TEST_F(DrawingTest, ClippingNodesShowTheirChildrenOnlyWhereTheirStencilsOverlap)
+TEST_F(RenderingTest, ClippingNodesShowTheirChildrenOnlyWhereTheirStencilsOverlap)
 {
     const auto clip = [](Size size) {
         return std::make_unique<ClippingNode>(std::make_unique<ColorLayer>(Color{}, size));
@@ -136,7 +136,7 @@ TEST_F(DrawingTest, ClippingNodesShowTheirChildrenOnlyWhereTheirStencilsOverlap)
     EXPECT_EQ(pixel(300, 50), blue);
 }
 
-TEST_F(DrawingTest, ABarIsUncoveredFromTheLeftWithoutStretching)
+TEST_F(RenderingTest, ABarIsUncoveredFromTheLeftWithoutStretching)
 {
     ProgressBar* bar = layer->addChild(std::make_unique<ProgressBar>(frameOf(halves(200, 20, red, green))));
     bar->setPosition({100, 10});
@@ -148,7 +148,7 @@ TEST_F(DrawingTest, ABarIsUncoveredFromTheLeftWithoutStretching)
     EXPECT_EQ(pixel(121, 10), Color::black);
 }
 
-TEST_F(DrawingTest, ARingIsUncoveredFromTwelveOClock)
+TEST_F(RenderingTest, ARingIsUncoveredFromTwelveOClock)
 {
     for (const auto turn : {ProgressRing::Turn::clockwise, ProgressRing::Turn::anticlockwise}) {
         ProgressRing* ring =
@@ -163,7 +163,7 @@ TEST_F(DrawingTest, ARingIsUncoveredFromTwelveOClock)
     }
 }
 
-TEST_F(DrawingTest, ParticlesAddLightStayWhereTheyWereBornAndTakeTheirEmitterWithThem)
+TEST_F(RenderingTest, ParticlesAddLightStayWhereTheyWereBornAndTakeTheirEmitterWithThem)
 {
     const std::string file = dataDir() / "dot.png";
     ASSERT_TRUE(halves(4, 4, red, red).savePng(file));
@@ -187,7 +187,7 @@ TEST_F(DrawingTest, ParticlesAddLightStayWhereTheyWereBornAndTakeTheirEmitterWit
     EXPECT_THAT(nodes("dot.png"), testing::IsEmpty());
 }
 
-TEST_F(DrawingTest, AWaveGridSwingsItsChildren)
+TEST_F(RenderingTest, AWaveGridSwingsItsChildren)
 {
     Node* grid = layer->addChild(std::make_unique<WaveGrid>());
     addSquare(*grid, red, {200, 150});
@@ -200,7 +200,7 @@ TEST_F(DrawingTest, AWaveGridSwingsItsChildren)
     EXPECT_EQ(litArea().y, still.y);
 }
 
-TEST_F(DrawingTest, LabelsWrapAlignAndFollowTheScreensResolution)
+TEST_F(RenderingTest, LabelsWrapAlignAndFollowTheScreensResolution)
 {
     const Label::Style style{Engine::systemFont, 20, Color::white, {120, 200}, Align::end, Align::start};
     Label* label = layer->addChild(std::make_unique<Label>("satu dua tiga empat lima", style));
@@ -217,7 +217,7 @@ TEST_F(DrawingTest, LabelsWrapAlignAndFollowTheScreensResolution)
     EXPECT_GT(Texture::liveBytes(), 3 * bytes) << "it is rendered anew, not magnified";
 }
 
-TEST_F(DrawingTest, ALabelWithoutItsFontShowsNothingAndNamesTheFile)
+TEST_F(RenderingTest, ALabelWithoutItsFontShowsNothingAndNamesTheFile)
 {
     layer->addChild(std::make_unique<Label>("halo", Label::Style{.font = "gfx/BG.png"}))->setPosition({100, 100});
     EXPECT_TRUE(litArea().empty());

@@ -1,0 +1,48 @@
+#include "support/SongTest.h"
+
+#include "engine/storage/Files.h"
+#include "services/GlobalVar.h"
+#include "services/TamroAudio.h"
+
+#include <filesystem>
+
+namespace sonarin::test {
+
+const Song& SongTest::song(int number)
+{
+    const Song* found = findSong((number - 1) / 3, (number - 1) % 3);
+    if (!found)
+        throw std::runtime_error("There is no song " + std::to_string(number));
+    return *found;
+}
+
+void SongTest::install(const Song& song)
+{
+    if (!std::exchange(launched_, true))
+        launchApp();
+    const std::string name(song.score.name);
+    std::filesystem::copy(SONARIN_BUILD_DIR "/content/songs/" + name, files::writablePath() + name,
+                          std::filesystem::copy_options::recursive);
+}
+
+void SongTest::startSong(int number)
+{
+    install(song(number));
+    enter(song(number).scene());
+    while (!TamroAudio::isBackgroundMusicPlaying() && sceneManager().runningScene()->time() < fromSeconds(4))
+        advance(0.05);
+    ASSERT_TRUE(TamroAudio::isBackgroundMusicPlaying());
+    musicStart_ = sceneManager().runningScene()->time();
+}
+
+void SongTest::playTo(double seconds)
+{
+    advance(seconds - toSeconds(sceneManager().runningScene()->time() - musicStart_));
+}
+
+Vec2 SongTest::positionOf(std::string_view ending, std::size_t index)
+{
+    return nodes(ending).at(index).position - GlobalVar::relativeSize;
+}
+
+} // namespace sonarin::test
