@@ -1,5 +1,6 @@
 #include "app/SongApp.h"
 
+#include "catalogue/SongsVar.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -61,6 +62,8 @@ void SongApp::onForeground()
 {
     sceneManager().startDrawing();
     audio::resumeAll();
+    if (SongsVar::shouldExit)
+        GlobalVar::jniExitApp();
 }
 
 Application& createApplication()

@@ -6,6 +6,7 @@
 #include "engine/scene/ParticleEmitter.h"
 #include "engine/scene/Progress.h"
 #include "engine/scene/SceneManager.h"
+#include "scenes/menu/SceneLoading.h"
 #include "services/GlobalVar.h"
 #include "services/TamroAnalytics.h"
 #include "services/TamroAudio.h"
@@ -205,6 +206,7 @@ void SceneSplashRivar::finish()
     stopAllActions();
     TamroAudio::stopAllEffects();
     TamroAudio::stopBackgroundMusic();
+    sceneManager().replaceScene(SceneLoading::scene(), 0.5);
 }
 
 } // namespace sonarin

@@ -1,0 +1,150 @@
+#include "catalogue/Catalogue.h"
+#include "catalogue/CatalogueListener.h"
+#include "catalogue/Package.h"
+#include "catalogue/SongsVar.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/net/Url.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/storage/Files.h"
+#include "services/GlobalVar.h"
+#include "services/Settings.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace sonarin {
+namespace {
+
+/// The running scene's layer, or one that ignores what it hears.
+CatalogueListener& listener()
+{
+    static CatalogueListener nobody;
+    const Scene* scene = sceneManager().runningScene();
+    auto* layer = scene ? dynamic_cast<CatalogueListener*>(scene->childByTag(Scene::layerTag)) : nullptr;
+    return layer ? *layer : nobody;
+}
+
+/// The server's answer waits here until it has proved to be a catalogue.
+std::string answerFile()
+{
+    return files::writablePath() + "songsdata/answer.json";
+}
+
+std::string packageFile(const std::string& codename)
+{
+    return files::writablePath() + codename + ".zip";
+}
+
+void settleCatalogue()
+{
+    GlobalVar::jniHideLoadingDialog();
+    SongsVar::registerSongs();
+    listener().onCatalogueSettled();
+}
+
+} // namespace
+
+int SongsVar::getIdleDownloader()
+{
+    return static_cast<int>(std::ranges::find(_isDownloading, false) - _isDownloading.begin());
+}
+
+void SongsVar::start(Downloader::Task task)
+{
+    const int slot = getIdleDownloader();
+    if (slot == poolSize) {
+        if (task.onError)
+            task.onError();
+        return;
+    }
+
+    const Settings::Catalogue& server = settings().catalogue;
+    task.url = server.url + "/Rivar/" + task.url;
+    task.credentials = {server.user, server.password};
+    for (auto* outcome : {&task.onSuccess, &task.onError}) {
+        *outcome = [slot, then = std::move(*outcome)] {
+            _isDownloading[slot] = false;
+            if (then)
+                then();
+        };
+    }
+    _downloader[slot] = std::make_unique<Downloader>(std::move(task));
+    _isDownloading[slot] = true;
+}
+
+void SongsVar::fetchDataFromServer()
+{
+    start({.url = "songsdata/data.json",
+           .destination = answerFile(),
+           .onSuccess = onCatalogueDownloaded,
+           .onError = onCatalogueFailed});
+}
+
+void SongsVar::onCatalogueDownloaded()
+{
+    if (Catalogue::recognises(files::read(answerFile()).value_or("")) && files::rename(answerFile(), catalogueFile())) {
+        settleCatalogue();
+        return;
+    }
+    log::info("The server's answer was not stored as the catalogue");
+    files::remove(answerFile());
+    onCatalogueFailed();
+}
+
+void SongsVar::onCatalogueFailed()
+{
+    engine().showMessageBox(connectionTrouble, "Gagal terhubung dengan server");
+    settleCatalogue();
+}
+
+void SongsVar::downloadIcon(const std::string& codename)
+{
+    start({.url = "icons/" + net::escape(codename) + ".png", .destination = iconFile(codename)});
+}
+
+void SongsVar::downloadSong(const std::string& codename)
+{
+    start({.url = net::escape(codename) + ".zip",
+           .destination = packageFile(codename),
+           .onSuccess = std::bind_front(onSongZipDownloaded, codename),
+           .onError = std::bind_front(onSongZipFailed, codename),
+           .onProgress = std::bind_front(onSongZipProgress, codename)});
+}
+
+void SongsVar::onSongZipProgress(const std::string& codename, std::int64_t received, std::int64_t expected)
+{
+    const std::int64_t wholePercent = expected > 0 ? received * 100 / expected : 0;
+    listener().onDownloadProgress(codename, static_cast<double>(wholePercent));
+}
+
+void SongsVar::onSongZipDownloaded(const std::string& codename)
+{
+    if (!unzipFile(packageFile(codename))) {
+        onSongZipFailed(codename);
+        return;
+    }
+    if (SONG_STRUCT* song = find(codename))
+        recordVersion(*song);
+    setDownloading(codename, false);
+    listener().onDownloadComplete(codename);
+}
+
+void SongsVar::onSongZipFailed(const std::string& codename)
+{
+    setDownloading(codename, false);
+    listener().onDownloadFailed(codename);
+}
+
+bool SongsVar::unzipFile(const std::string& archive)
+{
+    const std::string folder = basename(archive);
+    return folder != archive && package::unpack(archive, archive.substr(0, folder.size() + 1));
+}
+
+std::string SongsVar::basename(const std::string& path)
+{
+    return path.substr(0, path.find_last_of("/\\"));
+}
+
+} // namespace sonarin
