@@ -1,12 +1,24 @@
 #include "scenes/songs/SongTable.h"
 
+#include "scenes/songs/a/SceneLaguA3LidahDanRasa.h"
+
 #include <algorithm>
 
 namespace sonarin {
 
+namespace {
+
+template <typename SongClass>
+constexpr Song song{SongClass::score, &SongClass::scene};
+
+} // namespace
+
 std::span<const Song> songTable()
 {
-    return {};
+    static constexpr Song songs[] = {
+        song<SceneLaguA3LidahDanRasa>,
+    };
+    return songs;
 }
 
 const Song* findSong(int theme, int place)
