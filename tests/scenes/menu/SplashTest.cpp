@@ -67,7 +67,7 @@ TEST_F(SplashTest, UnpreparedAssetsAreAnnouncedForTheLastQuarterSecond)
     EXPECT_NEAR(playFirstSplash(), 0.25, 2 * frame);
 }
 
-TEST_F(SplashTest, TheDancersCheerWhenTheLettersDrop)
+TEST_F(SplashTest, TheDancersCheerAsTheLettersDropAndLoadingFollows)
 {
     enter(SceneSplashRivar::scene());
     advance(3.19);
@@ -80,6 +80,9 @@ TEST_F(SplashTest, TheDancersCheerWhenTheLettersDrop)
     EXPECT_TRUE(isNear(node("HurufR2.png").position, {730 + 171, 457}));
     EXPECT_TRUE(isNear(node("Partikel3.png").position, {512, 440}));
     EXPECT_EQ(node("Label.png").percent, 100);
+
+    advance(0.02);
+    EXPECT_EQ(sceneName(), "SceneLoading");
     EXPECT_THAT(take(journal::Kind::error), IsEmpty());
 }
 
