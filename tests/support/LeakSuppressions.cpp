@@ -3,3 +3,9 @@ extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n";
 }
+
+/// The GL driver keeps blocks in its globals, which would count as lost once it is unloaded. So nothing is unloaded.
+extern "C" int dlclose(void* /*library*/) noexcept
+{
+    return 0;
+}
