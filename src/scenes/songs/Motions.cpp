@@ -14,6 +14,11 @@ Action showFor(double fade, double hold)
     return showDuring(fade, delay(hold));
 }
 
+Action showOnce(double fade, Action meanwhile)
+{
+    return sequence(showDuring(fade, std::move(meanwhile)), removeSelf());
+}
+
 Action thereAndBack(double seconds, Vec2 offset)
 {
     return sequence(moveBy(seconds, offset), moveBy(seconds, -offset));

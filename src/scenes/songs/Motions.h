@@ -11,6 +11,9 @@ Action showDuring(double fade, Action meanwhile);
 /// Fades in, holds and fades out.
 Action showFor(double fade, double hold);
 
+/// `showDuring` for a node that is made for one showing, and removes itself after it.
+Action showOnce(double fade, Action meanwhile);
+
 // Each of these goes one way in `seconds` and back in as many.
 
 Action thereAndBack(double seconds, Vec2 offset);

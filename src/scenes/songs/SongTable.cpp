@@ -1,6 +1,7 @@
 #include "scenes/songs/SongTable.h"
 
 #include "scenes/songs/a/SceneLaguA3LidahDanRasa.h"
+#include "scenes/songs/e/SceneLaguE1AturanYukDipatuhi.h"
 #include "scenes/songs/e/SceneLaguE3Menabung.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ std::span<const Song> songTable()
 {
     static constexpr Song songs[] = {
         song<SceneLaguA3LidahDanRasa>,
+        song<SceneLaguE1AturanYukDipatuhi>,
         song<SceneLaguE3Menabung>,
     };
     return songs;

@@ -1,0 +1,121 @@
+#include "support/SongTest.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace sonarin::test {
+namespace {
+
+using testing::AnyOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class PictureStory : public SongTest {
+protected:
+    static constexpr int number = 13;
+
+    static bool shows(std::string_view ending)
+    {
+        return std::ranges::any_of(nodes(ending), [](const NodeInfo& each) { return each.opacity == 255; });
+    }
+
+    /// The place in the drawing order of the first node of that file.
+    static std::ptrdiff_t depth(std::string_view ending)
+    {
+        const auto all = nodes();
+        return std::ranges::find_if(all, [&](const NodeInfo& each) { return each.file.ends_with(ending); }) -
+               all.begin();
+    }
+};
+
+TEST_F(PictureStory, TheOfficerFliesRoundAndNeverWalksBackwards)
+{
+    startSong(number);
+    const std::string_view officer = "SceneIntro.json";
+    playTo(1.5);
+    EXPECT_TRUE(isNear(positionOf(officer), {512, 84}, 1));
+    playTo(6.01);
+    EXPECT_TRUE(isNear(positionOf(officer), {512, 384}, 6));
+    EXPECT_THAT(node(officer).animation.value(), AnyOf("Animasi2", "Animasi3"));
+    playTo(13.51);
+    EXPECT_TRUE(isNear(positionOf(officer), {12, 384}, 6));
+    EXPECT_THAT(node(officer).animation.value(), AnyOf("Animasi3", "Animasi4"));
+    playTo(34.1);
+    EXPECT_EQ(node(officer).opacity, 0);
+    EXPECT_FALSE(shows("Scene2/BG.png"));
+}
+
+TEST_F(PictureStory, EachChorusLinePulsesItsIconAndThenShowsItsWord)
+{
+    struct Line {
+        double at;
+        std::string_view icon, word;
+    };
+    startSong(number);
+    for (const auto& [at, icon, word] : {
+             Line{33.8, "IkonKetertiban.png", "TulisanKetertiban.png"},
+             Line{58.4, "IkonKetentraman.png", "TulisanKetentraman.png"},
+             Line{74.6, "IkonKeamanan.png", "TulisanKeamanan.png"},
+             Line{82.8, "IkonKedamaian.png", "TulisanKedaimaian.png"},
+             Line{151.7, "IkonKetertiban.png", "TulisanKetertiban.png"}, // The second chorus had only three lines.
+         }) {
+        SCOPED_TRACE(at);
+        playTo(at + 0.55);
+        EXPECT_NEAR(node(icon).scale.x, 1.05, 0.005);
+        playTo(at + 6);
+        EXPECT_TRUE(shows(word));
+        playTo(at + 7.95);
+        EXPECT_EQ(nodes(word).empty(), at != 82.8) << "only the word before the first verse stays longer";
+    }
+}
+
+TEST_F(PictureStory, TheCastChangesPlacesFromPictureToPicture)
+{
+    startSong(number);
+    const std::string_view boy = "Scene7Dan12.json";
+    const std::string_view officer = "Scene14dan15.json";
+    playTo(117);
+    EXPECT_TRUE(isNear(positionOf(boy), {512, 312}));
+    EXPECT_GT(depth(boy), depth("Scene12/BG.png"));
+    playTo(119.1);
+    EXPECT_LT(depth(boy), depth("Scene13/BG.png"));
+    playTo(125);
+    EXPECT_EQ(node(officer).animation, "Animasi1");
+    playTo(130.4);
+    EXPECT_EQ(node(officer).scale, Vec2(0.6, 0.6));
+    EXPECT_TRUE(isNear(positionOf("Matahari.json"), {481, 653}, 2));
+    playTo(178);
+    EXPECT_TRUE(isNear(positionOf(boy), {522, 272}));
+    EXPECT_EQ(node(boy).animation, "Animasi1");
+    playTo(210);
+    EXPECT_TRUE(isNear(positionOf(officer), {522, 375}));
+    EXPECT_EQ(node(officer).animation, "Animasi2");
+}
+
+TEST_F(PictureStory, LeavesOnlyTheBobbingIconsAndTheBannerAtItsEnd)
+{
+    startSong(number);
+    playTo(30);
+    const std::size_t staged = nodes().size();
+    playTo(255);
+    EXPECT_EQ(nodes().size(), staged);
+    EXPECT_FALSE(shows("BGScene7.png"));
+
+    take(journal::Kind::java);
+    playTo(258.5);
+    EXPECT_TRUE(shows("PanelReplay.png"));
+    EXPECT_THAT(take(journal::Kind::java), Not(Contains(HasSubstr("hideBanner"))));
+    EXPECT_TRUE(isNear(positionOf("IkonKetertiban.png"), {76, 374}, 1));
+}
+
+TEST_F(PictureStory, DrawsTheIconsCloserTogetherInANarrowWindow)
+{
+    options.screen = {1024, 768};
+    startSong(number);
+    EXPECT_NEAR(positionOf("IkonKetertiban.png").x, 512 - 436 * 0.825, 0.01);
+}
+
+} // namespace
+} // namespace sonarin::test
