@@ -1,7 +1,9 @@
 #include "scenes/songs/SongTable.h"
 
 #include "scenes/songs/a/SceneLaguA3LidahDanRasa.h"
+#include "scenes/songs/d/SceneLaguD3MarilahBerlayar.h"
 #include "scenes/songs/e/SceneLaguE1AturanYukDipatuhi.h"
+#include "scenes/songs/e/SceneLaguE2JagoanSejati.h"
 #include "scenes/songs/e/SceneLaguE3Menabung.h"
 
 #include <algorithm>
@@ -19,7 +21,9 @@ std::span<const Song> songTable()
 {
     static constexpr Song songs[] = {
         song<SceneLaguA3LidahDanRasa>,
+        song<SceneLaguD3MarilahBerlayar>,
         song<SceneLaguE1AturanYukDipatuhi>,
+        song<SceneLaguE2JagoanSejati>,
         song<SceneLaguE3Menabung>,
     };
     return songs;
