@@ -1,0 +1,100 @@
+#include "catalogue/SongsVar.h"
+
+#include "engine/storage/Store.h"
+#include "support/MenuTest.h"
+#include "support/Zip.h"
+
+#include <gmock/gmock.h>
+
+namespace sonarin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class SongsVarTest : public MenuTest {
+protected:
+    static void registerSongs(const std::string& catalogue)
+    {
+        files::write(writable("songsdata/data.json"), catalogue);
+        SongsVar::registerSongs();
+    }
+};
+
+TEST_F(SongsVarTest, OnlyAVersionAboveTheOneTakenInIsAnUpdate)
+{
+    store::setInt("VER_raised", 3);
+    store::setInt("VER_lowered", 5);
+    store::setBool("downloadingraised", true);
+    registerSongs(catalogueOf({song("fresh", 4), song("raised", 4), song("lowered", 4), R"({"codename": "bare"})"}));
+
+    for (const auto& [codename, hasUpdate, takenIn] :
+         {std::tuple{"fresh", false, 4}, {"raised", true, 3}, {"lowered", false, 5}, {"bare", false, -1}}) {
+        EXPECT_EQ(SongsVar::find(codename)->hasUpdate, hasUpdate) << codename;
+        EXPECT_EQ(store::getInt(std::string("VER_") + codename, -1), takenIn) << codename;
+    }
+    EXPECT_FALSE(store::getBool("downloadingraised"));
+}
+
+TEST_F(SongsVarTest, ABadStoredCatalogueGivesNoSongs)
+{
+    registerSongs("<html>");
+    EXPECT_THAT(SongsVar::SongsData, IsEmpty());
+}
+
+TEST_F(SongsVarTest, AnOptionalUpdateOnlyAsks)
+{
+    registerSongs(R"({"app_version": 1, "forced_update": 1})");
+    registerSongs(R"({"forced_update": 1})");
+    EXPECT_THAT(javaCalls("showDialogUpdate"), IsEmpty());
+
+    registerSongs(R"({"app_version": 2, "forced_update": 2})");
+    EXPECT_THAT(javaCalls("showDialogUpdate"), ElementsAre("(false)"));
+    engine().enterBackground();
+    engine().enterForeground();
+    EXPECT_FALSE(sceneManager().paused() || sceneManager().ended());
+}
+
+TEST_F(SongsVarTest, AForcedUpdateHaltsTheAppAndEndsItAtItsReturn)
+{
+    registerSongs(R"({"app_version": 2, "forced_update": 1, "songs": [{}]})");
+    EXPECT_THAT(javaCalls("showDialogUpdate"), ElementsAre("(true)"));
+    EXPECT_THAT(SongsVar::SongsData, SizeIs(1));
+    advance(20);
+    EXPECT_EQ(sceneName(), "SceneSplash");
+
+    engine().enterBackground();
+    EXPECT_FALSE(sceneManager().ended());
+    engine().enterForeground();
+    EXPECT_TRUE(sceneManager().ended());
+}
+
+TEST_F(SongsVarTest, EachIconReachesItsOwnFileWhateverTheCodename)
+{
+    const std::vector<std::string> codenames{"tempe", "e", "apa? #1 100%"};
+    for (const std::string& codename : codenames) {
+        serve("icons/" + codename + ".png", codename);
+        SongsVar::downloadIcon(codename);
+        ASSERT_TRUE(waitUntil([] { return SongsVar::getIdleDownloader() == 0; }));
+    }
+    for (const std::string& codename : codenames)
+        EXPECT_EQ(files::read(writable("icons/" + codename + ".png")), codename);
+}
+
+TEST_F(SongsVarTest, ADownloadThatEndsAwayFromTheMenuIsStillRecorded)
+{
+    store::setInt("VER_a b?", 1);
+    registerSongs(catalogueOf({song("a b?", 2), song("a b?", 3)}));
+    serve("a b?.zip", zipOf({{"SceneLagua b?/offline.tamro", ""}}));
+    SongsVar::setDownloading("a b?", true);
+    SongsVar::downloadSong("a b?");
+
+    ASSERT_TRUE(waitUntil([] { return !SongsVar::isDownloading("a b?"); }));
+    EXPECT_TRUE(SongsVar::isInstalled("a b?"));
+    EXPECT_EQ(store::getInt("VER_a b?"), 3);
+    EXPECT_THAT(javaCalls("showToast"), IsEmpty());
+}
+
+} // namespace
+} // namespace sonarin::test

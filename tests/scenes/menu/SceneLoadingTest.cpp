@@ -1,0 +1,98 @@
+#include "scenes/menu/SceneLoading.h"
+
+#include "engine/net/Net.h"
+#include "scenes/songs/SongTable.h"
+#include "support/MenuTest.h"
+
+#include <gmock/gmock.h>
+
+namespace sonarin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class SceneLoadingTest : public MenuTest {
+protected:
+    /// Plays the scene until it has left for the menu; gives the message boxes that it showed.
+    std::vector<std::string> load()
+    {
+        SongsVar::SongsData.clear();
+        enter(SceneLoading::scene());
+        EXPECT_TRUE(waitUntil([] {
+            advance(0.5);
+            return sceneName() == "SceneUtamaMenu";
+        }));
+        return take(journal::Kind::message);
+    }
+
+    void expectStoredCatalogueAfter(const char* trouble)
+    {
+        SCOPED_TRACE(trouble);
+        const std::string stored = catalogueOf({song("stored")});
+        files::write(writable("songsdata/data.json"), stored);
+        EXPECT_THAT(load(), ElementsAre(HasSubstr("Gagal terhubung dengan server")));
+        EXPECT_TRUE(SongsVar::find("stored"));
+        EXPECT_THAT(files::list(writable("songsdata")), SizeIs(1));
+        EXPECT_EQ(files::read(writable("songsdata/data.json")), stored);
+    }
+};
+
+TEST_F(SceneLoadingTest, SparklesForFourSecondsWhateverIsPressedAndThenWaitsForTheServer)
+{
+    answer("songsdata/data.json", [this](auto&, auto&) { server.hang(); });
+    enter(SceneLoading::scene());
+    tap({512, 384});
+    engine().pressBack();
+    advance(3.99);
+    EXPECT_THAT(nodes("Loading Songs..."), IsEmpty());
+
+    advance(30);
+    EXPECT_EQ(sceneName(), "SceneLoading");
+    EXPECT_THAT(nodes("Loading Songs..."), SizeIs(1));
+    EXPECT_THAT(nodes("PartikelKilau.png"), SizeIs(10));
+    EXPECT_LT(nodes().size(), 35) << "Notes that have landed are removed.";
+    EXPECT_THAT(take(journal::Kind::error), IsEmpty());
+}
+
+TEST_F(SceneLoadingTest, TheServersCatalogueReplacesTheStoredOne)
+{
+    files::write(writable("songsdata/data.json"), catalogueOf({song("stored")}));
+    serve("songsdata/data.json", catalogueOf({song("served")}));
+    EXPECT_THAT(load(), IsEmpty());
+    EXPECT_THAT(SongsVar::SongsData, ElementsAre(testing::Field(&SongRecord::codename, "served")));
+    EXPECT_THAT(javaCalls("hideLoadingDialog"), SizeIs(1));
+}
+
+TEST_F(SceneLoadingTest, AFailedFetchSaysSoAndKeepsTheStoredCatalogue)
+{
+    expectStoredCatalogueAfter("404");
+    for (const char* answer : {"<html>Masuk ke Wi-Fi</html>", "[]", ""}) {
+        serve("songsdata/data.json", answer);
+        expectStoredCatalogueAfter(answer);
+    }
+
+    serve("songsdata/data.json", "{}");
+    settings().catalogue.password = "salah";
+    expectStoredCatalogueAfter("a wrong password");
+
+    settings().catalogue.password = "rahasia";
+    net::start({});
+    expectStoredCatalogueAfter("an untrusted certificate");
+
+    net::start({.caFile = server.caFile(), .stallTimeout = std::chrono::seconds(1)});
+    answer("songsdata/data.json", [this](auto&, auto&) { server.hang(); });
+    expectStoredCatalogueAfter("a stalled server");
+}
+
+TEST_F(SceneLoadingTest, OfflineItSaysSoAndOpensTheMenuOnThePackagedCatalogue)
+{
+    settings().catalogue.url = "https://127.0.0.1:1";
+    EXPECT_THAT(load(), ElementsAre(HasSubstr("Pastikan untuk terhubung")));
+    EXPECT_THAT(SongsVar::SongsData, SizeIs(songTable().size()));
+}
+
+} // namespace
+} // namespace sonarin::test

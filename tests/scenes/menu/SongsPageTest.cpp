@@ -1,0 +1,260 @@
+#include "engine/storage/Store.h"
+#include "scenes/songs/SongTable.h"
+#include "services/TamroAudio.h"
+#include "support/MenuTest.h"
+#include "support/Zip.h"
+
+#include <gmock/gmock.h>
+
+#include <semaphore>
+
+namespace sonarin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr Vec2 firstTile{212, 500};
+constexpr Vec2 firstButton{212, 365};
+
+class SongsPageTest : public MenuTest {
+protected:
+    static void install(const std::string& codename)
+    {
+        files::write(writable("SceneLagu" + codename + "/offline.tamro"), "");
+    }
+
+    static void addIcon(const std::string& codename)
+    {
+        files::write(SongsVar::iconFile(codename), files::read("gfx/icon_dummy.png").value());
+    }
+
+    static SceneUtamaMenu& menu()
+    {
+        return dynamic_cast<SceneUtamaMenu&>(*sceneManager().runningScene()->childByTag(Scene::layerTag));
+    }
+
+    static void openList(int theme = 0)
+    {
+        menu().updateView(SceneUtamaMenu::songsPage, theme);
+        advance(1);
+    }
+
+    static int buttonsShown()
+    {
+        return static_cast<int>(std::ranges::count(nodes("ButtonDownload.png"), true, &NodeInfo::visible));
+    }
+
+    std::vector<std::string> toastsAfterDownload(const std::string& codename)
+    {
+        EXPECT_TRUE(waitUntil([&] { return !SongsVar::isDownloading(codename); }));
+        advance(0.1);
+        return javaCalls("showToast");
+    }
+
+    /// Serves the package of the song "a" as far as 37 per cent; the rest follows, or not, when the test says so.
+    void serveSlowly(bool toTheEnd)
+    {
+        const auto sendPiece = [toTheEnd, bytes = package, proceed = proceed](std::size_t offset, std::size_t,
+                                                                              httplib::DataSink& sink) {
+            if (offset == 0)
+                return sink.write(bytes.data(), bytes.size() * 379 / 1000);
+            return proceed->try_acquire_for(std::chrono::seconds(30)) && toTheEnd &&
+                   sink.write(bytes.data() + offset, bytes.size() - offset);
+        };
+        answer("a.zip", [sendPiece, size = package.size()](auto&, httplib::Response& response) {
+            response.set_content_provider(size, "application/zip", sendPiece);
+        });
+    }
+
+    /// Whether the tile comes to show that.
+    static bool reaches37Percent()
+    {
+        return waitUntil([] { return !nodes("37.0%").empty(); });
+    }
+
+    /// The list of a real song's theme with that song installed, in the first cell whatever its place.
+    void openListOf(const Song& real)
+    {
+        const int theme = (real.score.number - 1) / 3;
+        std::vector<std::string> songs((real.score.number - 1) % 3, song("other", 1, theme + 1, 0));
+        songs.push_back(song("a", 1, theme + 1));
+        install("a");
+        addIcon("a");
+        openMenu(songs);
+        openList(theme);
+    }
+
+    const std::string package = zipOf({{"SceneLagua/lagu.ogg", std::string(2000, 'x')}, {"SceneLagua/offline.tamro", ""}});
+    const std::shared_ptr<std::binary_semaphore> proceed = std::make_shared<std::binary_semaphore>(0);
+    const std::string failed = "(Lagu Judul a gagal diunduh, 1000)";
+    const std::string completed = "(Lagu Judul a berhasil diunduh, 1000)";
+};
+
+TEST_F(SongsPageTest, AvailableAndDownloadingSongsStandFirstAndALateIconMovesNothing)
+{
+    for (const char* codename : {"soon", "ready", "elsewhere", "busy"})
+        addIcon(codename);
+    openMenu({song("bare"), song("soon", 1, 1, 0), song("ready"), song("elsewhere", 1, 2), song("busy", 1, 1, 0)});
+    SongsVar::setDownloading("busy", true);
+    openList();
+    EXPECT_THAT(nodes("elsewhere.png"), IsEmpty());
+    EXPECT_THAT(nodes("icon_dummy.png"), SizeIs(1));
+
+    addIcon("bare");
+    advance(0.2);
+    for (const auto& [icon, cell] : {std::pair{"ready.png", firstTile},
+                                     {"busy.png", {512, 500}},
+                                     {"bare.png", {812, 500}},
+                                     {"soon.png", {212, 220}}})
+        EXPECT_TRUE(isNear(node(icon).position, GlobalVar::at(cell))) << icon;
+}
+
+TEST_F(SongsPageTest, ADownloadShowsWholePerCentsAndEndsInAToast)
+{
+    serveSlowly(true);
+    openMenu({song("a")});
+    openList();
+    tap(firstTile);
+    EXPECT_THAT(nodes("0.0%"), SizeIs(1));
+    EXPECT_EQ(buttonsShown(), 0);
+
+    ASSERT_TRUE(reaches37Percent());
+    EXPECT_EQ(nodes("icon_dummy.png").back().percent, 63);
+    tap(firstTile);
+    tap(firstButton);
+    EXPECT_EQ(SongsVar::getIdleDownloader(), 1) << "Further taps start nothing.";
+
+    proceed->release();
+    EXPECT_THAT(toastsAfterDownload("a"), ElementsAre(completed));
+    EXPECT_THAT(nodes("%"), IsEmpty());
+    EXPECT_THAT(nodes("ButtonDownload.png"), IsEmpty());
+    EXPECT_TRUE(SongsVar::isInstalled("a"));
+}
+
+TEST_F(SongsPageTest, AFailedUpdateKeepsTheSongAndCanBeTriedAgainUntilItIsIn)
+{
+    store::setInt("VER_a", 1);
+    install("a");
+    openMenu({song("a", 2)});
+    openList();
+    const auto expectFailure = [this](const char* trouble) {
+        SCOPED_TRACE(trouble);
+        tap(firstButton);
+        EXPECT_THAT(toastsAfterDownload("a"), ElementsAre(failed));
+        EXPECT_THAT(nodes("%"), IsEmpty());
+        EXPECT_TRUE(SongsVar::isInstalled("a"));
+        EXPECT_EQ(store::getInt("VER_a"), 1);
+    };
+    expectFailure("404");
+    serve("a.zip", package.substr(0, 1000));
+    expectFailure("a corrupt archive");
+    serveSlowly(false);
+    proceed->release();
+    expectFailure("a cut connection");
+
+    serve("a.zip", package);
+    tap(firstButton);
+    EXPECT_THAT(toastsAfterDownload("a"), ElementsAre(completed));
+    EXPECT_EQ(store::getInt("VER_a"), 2);
+    openList();
+    EXPECT_EQ(buttonsShown(), 0);
+}
+
+TEST_F(SongsPageTest, AListOpenedDuringAnUpdateOffersTheButtonOnlyOnceThatHasFailed)
+{
+    store::setInt("VER_a", 1);
+    install("a");
+    serveSlowly(false);
+    openMenu({song("a", 2)});
+    openList();
+    tap(firstTile);
+    ASSERT_TRUE(reaches37Percent());
+
+    openList();
+    EXPECT_THAT(nodes("-.-%"), SizeIs(1));
+    EXPECT_THAT(nodes("ButtonDownload.png"), IsEmpty());
+
+    proceed->release();
+    EXPECT_THAT(toastsAfterDownload("a"), ElementsAre(failed));
+    EXPECT_EQ(buttonsShown(), 1);
+}
+
+TEST_F(SongsPageTest, WithEverySlotBusyADownloadFailsAtOnceAndGivesItsButtonBack)
+{
+    answer("icons/slow.png", [this](auto&, auto&) { server.hang(); });
+    std::vector<std::string> songs(499, song("slow", 1, 2));
+    songs.push_back(song("a"));
+    files::write(writable("songsdata/data.json"), catalogueOf(songs));
+    SongsVar::registerSongs();
+    enter(SceneUtamaMenu::scene());
+    openList();
+
+    tap(firstTile);
+    EXPECT_THAT(javaCalls("showToast"), ElementsAre(failed));
+    EXPECT_THAT(nodes("%"), IsEmpty());
+    EXPECT_EQ(buttonsShown(), 1);
+    EXPECT_FALSE(SongsVar::isDownloading("a"));
+}
+
+TEST_F(SongsPageTest, ALongListScrollsByItsRowsBeyondTheThird)
+{
+    std::vector<std::string> songs;
+    for (int category = 1; const int count : {9, 10, 12, 13})
+        songs.insert(songs.end(), count, song("a", 1, category++));
+    openMenu(songs);
+    for (int theme = 0; const double range : {0, 250, 250, 500}) {
+        openList(theme++);
+        drag({20, 10}, {20, 600});
+        advance(0.1);
+        EXPECT_EQ(node("icon_dummy.png").position.y, firstTile.y + range);
+    }
+}
+
+TEST_F(SongsPageTest, ASongStartsByItsPlaceInTheCatalogueEvenAfterADrag)
+{
+    const Song& real = songTable().back();
+    openListOf(real);
+    drag({20, 100}, {900, 300});
+    advance(1);
+    tap(firstTile);
+    EXPECT_EQ(sceneName(), real.score.name);
+    EXPECT_FALSE(TamroAudio::isBackgroundMusicPlaying());
+}
+
+TEST_F(SongsPageTest, ASongDoesNotStartWhileItsFilesAreAboutToChange)
+{
+    const Song& real = songTable().back();
+    openListOf(real);
+    SongsVar::setDownloading("a", true);
+    openList((real.score.number - 1) / 3);
+    tap(firstTile);
+    EXPECT_EQ(sceneName(), "SceneUtamaMenu");
+}
+
+TEST_F(SongsPageTest, AFourthSongOnlyClicks)
+{
+    install("a");
+    openMenu(std::vector(4, song("a")));
+    openList();
+    take(journal::Kind::sound);
+    tap({212, 220});
+    EXPECT_THAT(take(journal::Kind::sound), ElementsAre("sfx/touch2.ogg"));
+    engine().pressBack();
+    EXPECT_THAT(nodes("PanelSub.png"), SizeIs(7));
+}
+
+TEST_F(SongsPageTest, ASongWithoutASceneLeavesAMenuThatWorks)
+{
+    openMenu();
+    const SongScore score{};
+    menu().startSong({score, []() -> std::unique_ptr<Scene> { return nullptr; }});
+    advance(1);
+    EXPECT_TRUE(TamroAudio::isBackgroundMusicPlaying());
+    engine().pressBack();
+    EXPECT_THAT(nodes("PanelExit.png"), SizeIs(1));
+}
+
+} // namespace
+} // namespace sonarin::test
