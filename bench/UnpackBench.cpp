@@ -33,7 +33,8 @@ bool byUnzip(std::string archive, std::string root)
 
 void unpack(benchmark::State& state, bool (*unpacker)(std::string, std::string))
 {
-    const std::string archive = std::ranges::max(files::list(SONARIN_BUILD_DIR "/content/server/Rivar"), {}, files::size);
+    const std::string archive =
+        std::ranges::max(files::list(SONARIN_BUILD_DIR "/content/server/Rivar"), {}, files::size);
     const test::TempDir folder;
     const std::string root = folder / "files/";
     for ([[maybe_unused]] auto _ : state) {

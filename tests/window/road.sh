@@ -81,7 +81,9 @@ open_theme() {
     appears "icons/$codename.png"
 }
 
-read -r theme codename song < <(jq -r '.songs[0] | "\(.category) \(.codename) \(.path)"' \
+# The first song of a theme.
+read -r theme codename song < <(jq -r \
+    'first(.songs[] | select(.codename | test("^.1"))) | "\(.category) \(.codename) \(.path)"' \
     "$(dirname "$program")/content/server/Rivar/songsdata/data.json")
 
 Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp -noreset 3>"$work/display" &

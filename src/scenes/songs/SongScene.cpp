@@ -7,6 +7,7 @@
 #include "engine/scene/Progress.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Files.h"
+#include "scenes/menu/SceneUtamaMenu.h"
 #include "services/GlobalVar.h"
 #include "services/TamroAnalytics.h"
 #include "services/TamroAudio.h"
@@ -255,8 +256,7 @@ void SongScene::afterClosing()
     if (variants_.interstitialAfterSilence)
         TamroAds::showInterstitial(true);
 
-    if (closeMode == CloseMode::replay)
-        sceneManager().replaceScene(freshCopy_(), sceneFade);
+    sceneManager().replaceScene(closeMode == CloseMode::replay ? freshCopy_() : SceneUtamaMenu::scene(), sceneFade);
 }
 
 } // namespace sonarin

@@ -14,8 +14,22 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
+/// Never takes a busy machine for one that is offline.
+class ConnectedJava : public java::Side {
+public:
+    std::optional<java::Value> invoke(const java::Call& call) override
+    {
+        return call.method == "hasInternetAccess" ? java::Value(true) : desktop_.invoke(call);
+    }
+
+private:
+    desktop::DesktopJava desktop_;
+};
+
 class SceneLoadingTest : public MenuTest {
 protected:
+    SceneLoadingTest() { java::setSide(std::make_unique<ConnectedJava>()); }
+
     /// Plays the scene until it has left for the menu; gives the message boxes that it showed.
     std::vector<std::string> load()
     {
@@ -89,6 +103,7 @@ TEST_F(SceneLoadingTest, AFailedFetchSaysSoAndKeepsTheStoredCatalogue)
 
 TEST_F(SceneLoadingTest, OfflineItSaysSoAndOpensTheMenuOnThePackagedCatalogue)
 {
+    desktop::DesktopJava::install();
     settings().catalogue.url = "https://127.0.0.1:1";
     EXPECT_THAT(load(), ElementsAre(HasSubstr("Pastikan untuk terhubung")));
     EXPECT_THAT(SongsVar::SongsData, SizeIs(songTable().size()));

@@ -86,7 +86,8 @@ protected:
         openList(theme);
     }
 
-    const std::string package = zipOf({{"SceneLagua/lagu.ogg", std::string(2000, 'x')}, {"SceneLagua/offline.tamro", ""}});
+    const std::string package =
+        zipOf({{"SceneLagua/lagu.ogg", std::string(2000, 'x')}, {"SceneLagua/offline.tamro", ""}});
     const std::shared_ptr<std::binary_semaphore> proceed = std::make_shared<std::binary_semaphore>(0);
     const std::string failed = "(Lagu Judul a gagal diunduh, 1000)";
     const std::string completed = "(Lagu Judul a berhasil diunduh, 1000)";
