@@ -22,7 +22,7 @@ public:
     /// Has workers read the files and decode the pages.
     void readAhead();
 
-    /// Finishes what is left to read. False when a file is unusable, which is logged.
+    /// Finishes what is left to read. False when a file is unusable, which is logged once.
     bool load();
 
     const std::string& jsonFile() const { return jsonFile_; }

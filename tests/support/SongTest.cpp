@@ -1,10 +1,9 @@
 #include "support/SongTest.h"
 
+#include "catalogue/Package.h"
 #include "engine/storage/Files.h"
 #include "services/GlobalVar.h"
 #include "services/TamroAudio.h"
-
-#include <filesystem>
 
 namespace sonarin::test {
 
@@ -20,9 +19,8 @@ void SongTest::install(const Song& song)
 {
     if (!std::exchange(launched_, true))
         launchApp();
-    const std::string name(song.score.name);
-    std::filesystem::copy(SONARIN_BUILD_DIR "/content/songs/" + name, files::writablePath() + name,
-                          std::filesystem::copy_options::recursive);
+    const std::string codename(song.score.name.substr(std::string_view("SceneLagu").size()));
+    ASSERT_TRUE(package::unpack(SONARIN_BUILD_DIR "/content/server/Rivar/" + codename + ".zip", files::writablePath()));
 }
 
 void SongTest::startSong(int number)
@@ -35,9 +33,9 @@ void SongTest::startSong(int number)
     musicStart_ = sceneManager().runningScene()->time();
 }
 
-void SongTest::playTo(double seconds)
+void SongTest::playTo(double seconds, double step)
 {
-    advance(seconds - toSeconds(sceneManager().runningScene()->time() - musicStart_));
+    advance(seconds - toSeconds(sceneManager().runningScene()->time() - musicStart_), step);
 }
 
 Vec2 SongTest::positionOf(std::string_view ending, std::size_t index)

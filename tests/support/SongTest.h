@@ -17,7 +17,7 @@ protected:
     void startSong(int number);
 
     /// Plays on to a time counted from the start of the music.
-    void playTo(double seconds);
+    void playTo(double seconds, double step = 1.0 / 60);
 
     /// Where a node stands in the 1024 x 768 layout; `index` chooses among those of one file, in drawing order.
     static Vec2 positionOf(std::string_view ending, std::size_t index = 0);

@@ -20,11 +20,8 @@ constexpr Song song{SongClass::score, &SongClass::scene};
 std::span<const Song> songTable()
 {
     static constexpr Song songs[] = {
-        song<SceneLaguA3LidahDanRasa>,
-        song<SceneLaguD3MarilahBerlayar>,
-        song<SceneLaguE1AturanYukDipatuhi>,
-        song<SceneLaguE2JagoanSejati>,
-        song<SceneLaguE3Menabung>,
+        song<SceneLaguA3LidahDanRasa>, song<SceneLaguD3MarilahBerlayar>, song<SceneLaguE1AturanYukDipatuhi>,
+        song<SceneLaguE2JagoanSejati>, song<SceneLaguE3Menabung>,
     };
     return songs;
 }

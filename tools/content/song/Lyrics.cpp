@@ -10,7 +10,7 @@
 namespace sonarin::content {
 namespace {
 
-constexpr double widest = 820;
+constexpr double widest = 800;
 
 /// What a picture shows of its line: all its width, and always the same height, so that the baseline stays put.
 Rect viewOf(const Lettering& lettering, const std::string& text)

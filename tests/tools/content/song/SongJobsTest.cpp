@@ -117,7 +117,7 @@ TEST_F(SongJobsTest, LetteringFitsItsPlaceAndALitLineCoversThePlainOneExactly)
     const auto plain = loadPng(output / song / "gfx/Lirik4A.png");
     const auto lit = loadPng(output / song / "gfx/Lirik4B.png");
     const auto alpha = [](std::uint32_t pixel) { return pixel >> 24; };
-    EXPECT_EQ(cairo_image_surface_get_width(plain.get()), 820);
+    EXPECT_EQ(cairo_image_surface_get_width(plain.get()), 800);
     EXPECT_TRUE(std::ranges::equal(pixelsOf(plain.get()), pixelsOf(lit.get()), {}, alpha, alpha));
     EXPECT_FALSE(std::ranges::equal(pixelsOf(plain.get()), pixelsOf(lit.get())));
 }
