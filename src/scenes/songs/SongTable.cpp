@@ -1,6 +1,10 @@
 #include "scenes/songs/SongTable.h"
 
+#include "scenes/songs/a/SceneLaguA2KuPunya5Jari.h"
 #include "scenes/songs/a/SceneLaguA3LidahDanRasa.h"
+#include "scenes/songs/b/SceneLaguB1BerkumpulDiHariRaya.h"
+#include "scenes/songs/b/SceneLaguB3RuanganDiRumahku.h"
+#include "scenes/songs/c/SceneLaguC3HewanKarnivora.h"
 #include "scenes/songs/d/SceneLaguD3MarilahBerlayar.h"
 #include "scenes/songs/e/SceneLaguE1AturanYukDipatuhi.h"
 #include "scenes/songs/e/SceneLaguE2JagoanSejati.h"
@@ -19,10 +23,19 @@ constexpr Song song{SongClass::score, &SongClass::scene};
 
 std::span<const Song> songTable()
 {
+    // clang-format off
     static constexpr Song songs[] = {
-        song<SceneLaguA3LidahDanRasa>, song<SceneLaguD3MarilahBerlayar>, song<SceneLaguE1AturanYukDipatuhi>,
-        song<SceneLaguE2JagoanSejati>, song<SceneLaguE3Menabung>,
+        song<SceneLaguA2KuPunya5Jari>,
+        song<SceneLaguA3LidahDanRasa>,
+        song<SceneLaguB1BerkumpulDiHariRaya>,
+        song<SceneLaguB3RuanganDiRumahku>,
+        song<SceneLaguC3HewanKarnivora>,
+        song<SceneLaguD3MarilahBerlayar>,
+        song<SceneLaguE1AturanYukDipatuhi>,
+        song<SceneLaguE2JagoanSejati>,
+        song<SceneLaguE3Menabung>,
     };
+    // clang-format on
     return songs;
 }
 
