@@ -1,7 +1,8 @@
 /// Fontconfig holds its blocks by offsets instead of pointers, so the leak checker takes them for lost.
+/// D-Bus, which SDL opens with a real window, is never shut down.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig.so\n";
+    return "leak:libfontconfig.so\nleak:libdbus-1.so\n";
 }
 
 /// The GL driver keeps blocks in its globals, which would count as lost once it is unloaded. So nothing is unloaded.

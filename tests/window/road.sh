@@ -6,7 +6,14 @@ set -euo pipefail
 
 program=$1
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null; wait; rm -rf "$work"' EXIT
+
+finish() {
+    (($? == 0)) || cat "$work/log"
+    jobs -pr | xargs -r kill || true
+    wait
+    rm -rf "$work"
+}
+trap finish EXIT
 
 # Repeats a command until it succeeds, for a minute at most.
 await() {
@@ -14,7 +21,6 @@ await() {
     until "$@"; do
         if ((SECONDS > deadline)); then
             echo "Gave up on: $*"
-            cat "$work/log"
             exit 1
         fi
         sleep 0.05
