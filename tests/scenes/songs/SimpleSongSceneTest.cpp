@@ -1,0 +1,42 @@
+#include "support/SongTest.h"
+
+namespace sonarin::test {
+namespace {
+
+using SimpleSongSceneTest = SongTest;
+
+constexpr int kuPunya5Jari = 2;
+constexpr int berkumpulDiHariRaya = 4;
+
+TEST_F(SimpleSongSceneTest, APictureThatStandsStillHasOneCopy)
+{
+    startSong(kuPunya5Jari);
+    playTo(30);
+    EXPECT_EQ(nodes("BGSceneLagu.png").size(), 1);
+    EXPECT_TRUE(isNear(positionOf("BGSceneLagu.png"), {512, 384}));
+}
+
+TEST_F(SimpleSongSceneTest, APictureThatScrollsRightComesBackInFromTheLeft)
+{
+    struct Checkpoint {
+        double time, first, second;
+    };
+    startSong(berkumpulDiHariRaya);
+    for (const auto& [time, first, second] : {Checkpoint{6.5, 1195, -171}, {26.5, -171, 1195}, {46.5, 1195, -171}}) {
+        playTo(time);
+        EXPECT_TRUE(isNear(positionOf("BGSceneLagu.jpg", 0), {first, 384})) << time;
+        EXPECT_TRUE(isNear(positionOf("BGSceneLagu.jpg", 1), {second, 384})) << time;
+    }
+}
+
+TEST_F(SimpleSongSceneTest, ARefrainOpensTheSongSlowlyAndReturnsAtItsOwnPace)
+{
+    startSong(berkumpulDiHariRaya);
+    playTo(0.25 + 2.5);
+    EXPECT_NEAR(*node("Lirik9b.png").percent, 77, 1e-3);
+    playTo(65.6 + 0.25 + 2.7);
+    EXPECT_NEAR(*node("Lirik9b.png").percent, 84, 1e-3);
+}
+
+} // namespace
+} // namespace sonarin::test
