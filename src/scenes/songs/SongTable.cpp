@@ -5,10 +5,15 @@
 #include "scenes/songs/b/SceneLaguB1BerkumpulDiHariRaya.h"
 #include "scenes/songs/b/SceneLaguB3RuanganDiRumahku.h"
 #include "scenes/songs/c/SceneLaguC3HewanKarnivora.h"
+#include "scenes/songs/d/SceneLaguD1Handphone.h"
+#include "scenes/songs/d/SceneLaguD2KendaraanBermacamMacam.h"
 #include "scenes/songs/d/SceneLaguD3MarilahBerlayar.h"
 #include "scenes/songs/e/SceneLaguE1AturanYukDipatuhi.h"
 #include "scenes/songs/e/SceneLaguE2JagoanSejati.h"
 #include "scenes/songs/e/SceneLaguE3Menabung.h"
+#include "scenes/songs/f/SceneLaguF3SuaraHewan.h"
+#include "scenes/songs/g/SceneLaguG1EgyptIsFun.h"
+#include "scenes/songs/g/SceneLaguG2MyFather.h"
 
 #include <algorithm>
 
@@ -30,10 +35,15 @@ std::span<const Song> songTable()
         song<SceneLaguB1BerkumpulDiHariRaya>,
         song<SceneLaguB3RuanganDiRumahku>,
         song<SceneLaguC3HewanKarnivora>,
+        song<SceneLaguD1Handphone>,
+        song<SceneLaguD2KendaraanBermacamMacam>,
         song<SceneLaguD3MarilahBerlayar>,
         song<SceneLaguE1AturanYukDipatuhi>,
         song<SceneLaguE2JagoanSejati>,
         song<SceneLaguE3Menabung>,
+        song<SceneLaguF3SuaraHewan>,
+        song<SceneLaguG1EgyptIsFun>,
+        song<SceneLaguG2MyFather>,
     };
     // clang-format on
     return songs;

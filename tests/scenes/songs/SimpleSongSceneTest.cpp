@@ -7,6 +7,8 @@ using SimpleSongSceneTest = SongTest;
 
 constexpr int kuPunya5Jari = 2;
 constexpr int berkumpulDiHariRaya = 4;
+constexpr int handphone = 10;
+constexpr int myFather = 20;
 
 TEST_F(SimpleSongSceneTest, APictureThatStandsStillHasOneCopy)
 {
@@ -36,6 +38,25 @@ TEST_F(SimpleSongSceneTest, ARefrainOpensTheSongSlowlyAndReturnsAtItsOwnPace)
     EXPECT_NEAR(*node("Lirik9b.png").percent, 77, 1e-3);
     playTo(65.6 + 0.25 + 2.7);
     EXPECT_NEAR(*node("Lirik9b.png").percent, 84, 1e-3);
+}
+
+TEST_F(SimpleSongSceneTest, ALineThatIsCalledAgainCutsItsOwnFadeShort)
+{
+    startSong(handphone);
+    playTo(142.45);
+    EXPECT_LT(node("Lirik7b.png").opacity, 255);
+    playTo(142.5 + 0.25 + 2.1);
+    EXPECT_EQ(node("Lirik7a.png").opacity, 255);
+    EXPECT_EQ(node("Lirik7b.png").opacity, 255);
+    EXPECT_NEAR(*node("Lirik7b.png").percent, 50, 1e-3);
+}
+
+TEST_F(SimpleSongSceneTest, AShorterTitleWipeStartsTheMusicSooner)
+{
+    constexpr double scrollSpeed = 1366.0 / 20;
+    startSong(myFather);
+    playTo(1);
+    EXPECT_TRUE(isNear(positionOf("BGSceneLagu.jpg"), {512 - (3.2 + 1) * scrollSpeed, 384}));
 }
 
 } // namespace
