@@ -11,6 +11,7 @@
 #include "scenes/songs/e/SceneLaguE1AturanYukDipatuhi.h"
 #include "scenes/songs/e/SceneLaguE2JagoanSejati.h"
 #include "scenes/songs/e/SceneLaguE3Menabung.h"
+#include "scenes/songs/f/SceneLaguF2HurufAwalKata.h"
 #include "scenes/songs/f/SceneLaguF3SuaraHewan.h"
 #include "scenes/songs/g/SceneLaguG1EgyptIsFun.h"
 #include "scenes/songs/g/SceneLaguG2MyFather.h"
@@ -41,6 +42,7 @@ std::span<const Song> songTable()
         song<SceneLaguE1AturanYukDipatuhi>,
         song<SceneLaguE2JagoanSejati>,
         song<SceneLaguE3Menabung>,
+        song<SceneLaguF2HurufAwalKata>,
         song<SceneLaguF3SuaraHewan>,
         song<SceneLaguG1EgyptIsFun>,
         song<SceneLaguG2MyFather>,
