@@ -8,6 +8,10 @@
 #include "engine/storage/Store.h"
 #include "scenes/menu/SceneSplash.h"
 #include "services/GlobalVar.h"
+#include "services/Settings.h"
+#include "services/ads/NativeAds.h"
+#include "services/ads/TamroInternalAds.h"
+#include "services/ads/TamroOfflineAds.h"
 
 namespace sonarin {
 namespace {
@@ -29,6 +33,13 @@ void setUpDesignSpace()
     GlobalVar::relativeSize = scenes.winSize().centre() - layoutSize.centre();
 }
 
+void handOutOfflineAd()
+{
+    for (const auto setOfflineData : {NativeAds::setOfflineData, TamroOfflineAds::setOfflineData})
+        setOfflineData("Tovani Musik", "Aplikasi pendidikan membantu anak belajar mengenal nada, alat musik & bunyi",
+                       settings().offlineAd.package, "native_data/icon.png");
+}
+
 } // namespace
 
 GlAttributes SongApp::glAttributes() const
@@ -44,7 +55,10 @@ bool SongApp::onLaunched()
     engine().setFrameInterval(1.0 / 60);
     setUpDesignSpace();
 
+    NativeAds::initWithAdspotID(settings().nativeAds.spot);
+    handOutOfflineAd();
     store::setInt("APP_VERSION", appVersion);
+    TamroInternalAds::init();
 
     if (const auto port = engine().options().consolePort)
         engine().openConsole(*port);

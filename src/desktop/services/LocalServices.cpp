@@ -8,6 +8,7 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <limits>
 #include <stdexcept>
 
 namespace sonarin::desktop {
@@ -91,6 +92,9 @@ void serveHouseAds(const fs::path& serverDir, Server& server)
 
 void serveNativeAds(const fs::path& serverDir, Server& server)
 {
+    // Every minute the app holds up a frame to ask this server. A connection left open spares it the handshake.
+    server.set_keep_alive_max_count(std::numeric_limits<std::size_t>::max());
+    server.set_keep_alive_timeout(90);
     server.set_mount_point("/ads", serverDir / "ads");
     server.Get("/ad", [](const Request& request, Response& response) {
         response.set_content(fmt::format(nativeAd, ownUrl(request)), json);

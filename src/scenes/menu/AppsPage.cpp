@@ -47,6 +47,7 @@ void SceneUtamaMenu::buildAppsPage()
         appTiles.add(scrollLayer->addChild(std::move(tile)));
     }
     maxScrollY = 700;
+    addAdPanel(-590, 220);
 }
 
 void SceneUtamaMenu::tapApp(int index)

@@ -7,6 +7,7 @@
 #include "services/TamroAudio.h"
 #include "services/TamroGUI.h"
 #include "services/TamroRes.h"
+#include "services/ads/AdPanel.h"
 #include "services/ads/TamroAds.h"
 
 #include <cmath>
@@ -85,6 +86,13 @@ void SceneUtamaMenu::clearPage()
     onSongList = false;
 }
 
+void SceneUtamaMenu::addAdPanel(double y, double badgeX)
+{
+    Node* panel = scrollLayer->addChild(AdPanel::strip(badgeX));
+    panel->setPosition({512 + GlobalVar::relativeSize.x, y});
+    pageNodes.push_back(panel);
+}
+
 void SceneUtamaMenu::keepScrollInRange()
 {
     scrollLayer->setPosition({0, std::clamp<double>(scrollLayer->position().y, 0, maxScrollY)});
@@ -154,6 +162,8 @@ void SceneUtamaMenu::onTouchEnded(Vec2 point)
         tapSong(*place);
     if (const auto app = appTiles.release(onPage); app && tapped)
         tapApp(*app);
+    if (tapped)
+        AdPanel::touch(AdPanel::find(scrollLayer), point);
 }
 
 // The back key and the exit panel

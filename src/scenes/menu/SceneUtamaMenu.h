@@ -49,6 +49,7 @@ protected:
 private:
     // The frame
     void clearPage();
+    void addAdPanel(double y, double badgeX);
     void keepScrollInRange();
     void unfreeze() { frozen = false; }
     void onclosing();

@@ -31,6 +31,7 @@ void SceneUtamaMenu::buildThemesPage()
     for (int theme = 0; theme < themeCount; ++theme)
         themeTiles.add(scrollLayer->addChild(themeTile(theme + 1, grid.centreOf(theme))));
     maxScrollY = 245;
+    addAdPanel(grid.centreOf(themeCount - 1).y - 202, 235);
 }
 
 void SceneUtamaMenu::tapTheme(int theme)

@@ -13,6 +13,8 @@
 #include "services/TamroAudio.h"
 #include "services/TamroGUI.h"
 #include "services/TamroRes.h"
+#include "services/ads/AdPanel.h"
+#include "services/ads/CustomVar.h"
 #include "services/ads/TamroAds.h"
 #include "skeleton/Skeleton.h"
 
@@ -138,6 +140,7 @@ Layer* SongScene::addLayer(Node* parent, int z)
 void SongScene::playOpening()
 {
     frozen = true;
+    CustomVar::addTopRightNative(this);
     statAwal();
     addTitle();
 }
@@ -217,8 +220,9 @@ void SongScene::songEnd()
 
 // Touches, and the way out
 
-bool SongScene::onTouchBegan(Vec2 /*point*/)
+bool SongScene::onTouchBegan(Vec2 point)
 {
+    AdPanel::touch(CustomVar::getNativeSprite(this), point);
     return true;
 }
 
@@ -256,6 +260,8 @@ void SongScene::afterClosing()
     if (variants_.interstitialAfterSilence)
         TamroAds::showInterstitial(true);
 
+    if (closeMode == CloseMode::toMenu)
+        CustomVar::bUpdate = true;
     sceneManager().replaceScene(closeMode == CloseMode::replay ? freshCopy_() : SceneUtamaMenu::scene(), sceneFade);
 }
 

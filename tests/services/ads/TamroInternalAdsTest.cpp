@@ -1,0 +1,75 @@
+#include "services/ads/TamroInternalAds.h"
+
+#include "support/AdsTest.h"
+
+namespace sonarin::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TamroInternalAdsTest : public AdsTest {
+protected:
+    TamroInternalAdsTest() { settings().nativeAds.url.clear(); }
+
+    std::vector<std::string> opened()
+    {
+        TamroInternalAds::openAd(1);
+        return take(journal::Kind::url);
+    }
+};
+
+TEST_F(TamroInternalAdsTest, AnyFailedDownloadIsRetriedEveryTwentyFiveSeconds)
+{
+    files::write(dataDir() / "files/internal/unit1_ads.png", "of the last run");
+    launchAds();
+    EXPECT_EQ(settledRequests(listPath, 1), 1);
+    EXPECT_FALSE(TamroInternalAds::isAdLoaded(1));
+    EXPECT_THAT(opened(), IsEmpty());
+
+    serve(listPath, houseAd(0, "/missing.png"));
+    advance(24, 1);
+    EXPECT_EQ(settledRequests(listPath, 1), 1);
+    emptyLayer();
+    advance(1, 1);
+    EXPECT_EQ(settledRequests("/missing.png", 1), 1);
+    EXPECT_THAT(opened(), IsEmpty());
+
+    serve(listPath, houseAd(1));
+    advance(25, 1);
+    awaitFile("internal/unit1_ads.png");
+    EXPECT_THAT(opened(), ElementsAre(server.url(clickPath)));
+    advance(100, 1);
+    EXPECT_EQ(settledRequests(listPath, 3), 3);
+}
+
+TEST_F(TamroInternalAdsTest, AMalformedListChangesNothingAndIsNotRetried)
+{
+    serve(listPath, R"({"title_id": "Mewarnai", "ads": [7]})");
+    launchAds();
+    awaitFile("internal/TAMAds.json");
+    advance(60, 1);
+    EXPECT_EQ(settledRequests(listPath, 1), 1);
+    EXPECT_EQ(TamroInternalAds::getAdTitleID(), "");
+}
+
+TEST_F(TamroInternalAdsTest, AnEleventhPictureTakesTheFirstOnesSlotAndAnEmptyOneIsNotLoaded)
+{
+    std::string units = fmt::format(R"({{"id_unit": 1, "url_image": "{}"}})", server.url("/icon.png"));
+    for (int id = 2; id <= 11; ++id)
+        units += fmt::format(R"(, {{"id_unit": {}, "url_image": "{}"}})", id, server.url("/empty.png"));
+    serve(listPath, R"({"ads": [)" + units + "]}");
+    serve("/empty.png", "");
+    launchAds();
+    for (int id = 2; id <= 11; ++id) {
+        awaitFile(fmt::format("internal/unit{}_ads.png", id));
+        EXPECT_FALSE(TamroInternalAds::isAdLoaded(id));
+    }
+    advance(25, 1);
+    EXPECT_EQ(settledRequests(listPath, 1), 1);
+    EXPECT_FALSE(TamroInternalAds::isAdLoaded(1));
+    EXPECT_EQ(requests("/v1/ads_view/2/com.example.sonarin/android"), 0);
+}
+
+} // namespace
+} // namespace sonarin::test
