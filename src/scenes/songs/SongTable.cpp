@@ -1,5 +1,6 @@
 #include "scenes/songs/SongTable.h"
 
+#include "scenes/songs/a/SceneLaguA1KuButuhKauDanDia.h"
 #include "scenes/songs/a/SceneLaguA2KuPunya5Jari.h"
 #include "scenes/songs/a/SceneLaguA3LidahDanRasa.h"
 #include "scenes/songs/b/SceneLaguB1BerkumpulDiHariRaya.h"
@@ -31,6 +32,7 @@ std::span<const Song> songTable()
 {
     // clang-format off
     static constexpr Song songs[] = {
+        song<SceneLaguA1KuButuhKauDanDia>,
         song<SceneLaguA2KuPunya5Jari>,
         song<SceneLaguA3LidahDanRasa>,
         song<SceneLaguB1BerkumpulDiHariRaya>,
