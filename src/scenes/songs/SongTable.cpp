@@ -4,6 +4,7 @@
 #include "scenes/songs/a/SceneLaguA2KuPunya5Jari.h"
 #include "scenes/songs/a/SceneLaguA3LidahDanRasa.h"
 #include "scenes/songs/b/SceneLaguB1BerkumpulDiHariRaya.h"
+#include "scenes/songs/b/SceneLaguB2KepadamuMamaPapa.h"
 #include "scenes/songs/b/SceneLaguB3RuanganDiRumahku.h"
 #include "scenes/songs/c/SceneLaguC3HewanKarnivora.h"
 #include "scenes/songs/d/SceneLaguD1Handphone.h"
@@ -36,6 +37,7 @@ std::span<const Song> songTable()
         song<SceneLaguA2KuPunya5Jari>,
         song<SceneLaguA3LidahDanRasa>,
         song<SceneLaguB1BerkumpulDiHariRaya>,
+        song<SceneLaguB2KepadamuMamaPapa>,
         song<SceneLaguB3RuanganDiRumahku>,
         song<SceneLaguC3HewanKarnivora>,
         song<SceneLaguD1Handphone>,

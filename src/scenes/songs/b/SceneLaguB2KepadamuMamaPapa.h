@@ -1,0 +1,60 @@
+#pragma once
+
+#include "scenes/songs/SongScene.h"
+
+namespace sonarin {
+
+/// A child sings to her parents in the living room, while days and nights pass outside the window.
+class SceneLaguB2KepadamuMamaPapa final : public SongScene {
+public:
+    static const SongScore score;
+    static std::unique_ptr<Scene> scene() { return create<SceneLaguB2KepadamuMamaPapa>(); }
+
+    SceneLaguB2KepadamuMamaPapa() : SongScene(score, {.titleScale = 0.85}) {}
+
+    void startSpine() override;
+    void playAnim(int step) override;
+
+private:
+    /// The parents follow the child's lines only in the second half of the song.
+    enum class Phase { childAlone = 1, withParents };
+
+    void buildStage() override;
+    void statAwal() override;
+
+    void addView();
+    void addRoom();
+
+    void curtainsOpen();
+    void gardenWakes();
+    void childSings(std::string_view child, std::string_view parents);
+    void parentsPlay(std::string_view animation);
+    void childAppears();
+    void parentsAppear();
+    void nightPasses();
+    void birdFliesPast(double wait, double seconds, double drop);
+    void animalsRun();
+    void animalsHopInTurn(int hops);
+
+    Sprite* jendelaLangit = nullptr;
+    Sprite* jendelaLangit2 = nullptr;
+    Sprite* bulan = nullptr;
+    Sprite* semakDepan = nullptr;
+    Sprite* jendelaKelinci = nullptr;
+    Sprite* jendelaTupai = nullptr;
+    Sprite* jendelaAwan1 = nullptr;
+    Sprite* jendelaAwan2 = nullptr;
+    Sprite* jendelaAwan3 = nullptr;
+    Sprite* jendelaKordenKanan = nullptr;
+    Sprite* jendelaKordenKiri = nullptr;
+    Skeleton* matahari = nullptr;
+    Skeleton* burung = nullptr;
+    Skeleton* anak = nullptr;
+    Skeleton* ayah = nullptr;
+    Skeleton* ibu = nullptr;
+
+    Phase phase = Phase::childAlone;
+    bool animalRunArmed = false; ///< The animals come out with the next verse.
+};
+
+} // namespace sonarin
