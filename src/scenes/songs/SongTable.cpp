@@ -6,6 +6,8 @@
 #include "scenes/songs/b/SceneLaguB1BerkumpulDiHariRaya.h"
 #include "scenes/songs/b/SceneLaguB2KepadamuMamaPapa.h"
 #include "scenes/songs/b/SceneLaguB3RuanganDiRumahku.h"
+#include "scenes/songs/c/SceneLaguC1AirMengalir.h"
+#include "scenes/songs/c/SceneLaguC2BungaMelati.h"
 #include "scenes/songs/c/SceneLaguC3HewanKarnivora.h"
 #include "scenes/songs/d/SceneLaguD1Handphone.h"
 #include "scenes/songs/d/SceneLaguD2KendaraanBermacamMacam.h"
@@ -39,6 +41,8 @@ std::span<const Song> songTable()
         song<SceneLaguB1BerkumpulDiHariRaya>,
         song<SceneLaguB2KepadamuMamaPapa>,
         song<SceneLaguB3RuanganDiRumahku>,
+        song<SceneLaguC1AirMengalir>,
+        song<SceneLaguC2BungaMelati>,
         song<SceneLaguC3HewanKarnivora>,
         song<SceneLaguD1Handphone>,
         song<SceneLaguD2KendaraanBermacamMacam>,

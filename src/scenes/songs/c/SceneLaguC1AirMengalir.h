@@ -1,0 +1,68 @@
+#pragma once
+
+#include "scenes/songs/SongScene.h"
+
+namespace sonarin {
+
+/// Two children by a river, and a look at where its water goes under the ground.
+class SceneLaguC1AirMengalir final : public SongScene {
+public:
+    static const SongScore score;
+    static std::unique_ptr<Scene> scene() { return create<SceneLaguC1AirMengalir>(); }
+
+    SceneLaguC1AirMengalir();
+
+private:
+    /// The trees pulse once, to the opening line, and bob from then on.
+    enum class RiverPhase { introduction, singing };
+
+    void buildStage() override;
+    void buildRiver();
+    void buildUnderground();
+    void statAwal() override;
+    void drainSoil();
+
+    void startSpine() override;
+    void playAnim(int step) override;
+
+    void bothPlay(std::string_view animation, double timeScale = 1);
+    void bothJumpAfter(double seconds);
+    void verseBegins();
+    void treesKeepTime();
+    void tidiesUp(Skeleton* child, Skeleton* other, Vec2 zoomShift);
+    void bothFishSwimBy();
+    void waterPoursIn();
+    void descendIntoSoil();
+
+    RiverPhase riverPhase = RiverPhase::introduction;
+
+    // The river view, in `layerScene`.
+    Sprite* awan1 = nullptr;
+    Sprite* awan2 = nullptr;
+    Sprite* awan3 = nullptr;
+    Sprite* pohonA = nullptr;
+    Sprite* pohonB = nullptr;
+    Sprite* rumputPohonA = nullptr;
+    Sprite* airSungaiA = nullptr;
+    Sprite* airSungaiB = nullptr;
+    Sprite* ikanA = nullptr; ///< Under the water.
+    Sprite* ikanB = nullptr; ///< Over it.
+    Skeleton* anakCowok = nullptr;
+    Skeleton* anakCewek = nullptr;
+    Sprite* foreground = nullptr;
+
+    // The underground view, which the river view covers. Its water shows through gaps in the soil.
+    Layer* layerScene2 = nullptr;
+    Sprite* frame2Air2A = nullptr;
+    Sprite* frame2Air2B = nullptr;
+    Sprite* frame2LangitA = nullptr;
+    Sprite* frame2LangitB = nullptr;
+    Sprite* frame2AirA = nullptr;
+    Sprite* frame2AirB = nullptr;
+    Sprite* frame2BG1 = nullptr;
+    Sprite* frame2BG2 = nullptr;
+    Sprite* frame2CacingB = nullptr;
+    Sprite* frame2TulangIkan = nullptr;
+};
+
+} // namespace sonarin
