@@ -32,6 +32,15 @@ bool staysInside(std::string name)
            ('/' + name + '/').find("/../") == std::string::npos;
 }
 
+/// Not so for a folder, or for a name that the file system refuses.
+bool canHoldAFile(const std::filesystem::path& path)
+{
+    using enum std::filesystem::file_type;
+    std::error_code error;
+    const auto type = std::filesystem::status(path, error).type();
+    return type == regular || type == not_found;
+}
+
 /// Reads an archive into a folder of drafts, and then gives those their real names.
 class Unpacking {
 public:
@@ -59,6 +68,7 @@ public:
 
     void putInPlace()
     {
+        require(std::ranges::all_of(drafts_, canHoldAFile, &Draft::target), "a file cannot have its name");
         const auto markers = std::ranges::stable_partition(
             drafts_, [](const Draft& draft) { return draft.target.filename() != marker; });
         for (const Draft& draft : markers)
@@ -88,7 +98,6 @@ private:
         require(files::createDirectories(target.parent_path()), "a folder cannot be created");
         if (name.ends_with('/'))
             return;
-        require(!files::isDirectory(target), "a folder is in the way of a file");
         drafts_.push_back({draftFolder_ + std::to_string(drafts_.size()), target});
         copyEntry(drafts_.back().file, info.uncompressed_size);
     }

@@ -1,0 +1,11 @@
+#include "fuzz/Fuzzer.h"
+#include "services/ads/AdAnswers.h"
+
+namespace sonarin::test {
+
+void fuzz(std::string_view input)
+{
+    parseHouseAdList(input);
+}
+
+} // namespace sonarin::test
