@@ -56,7 +56,6 @@ Engine::Engine(Options options) : options_(std::move(options))
     if (options_.seed)
         rng::seed(*options_.seed);
     browser::setEnabled(!options_.headless);
-    audio::open({.silent = options_.headless, .manualClock = options_.manualClock});
     net::start({.caFile = options_.caFile});
     instance = this;
 }
@@ -78,6 +77,8 @@ std::string Engine::appVersion()
 void Engine::openWindow(const std::string& title)
 {
     stage_ = std::make_unique<Stage>(title, options_, application_ ? application_->glAttributes() : GlAttributes{});
+    // Only now, lest the sound drivers' complaints bury the reason why there is no window.
+    audio::open({.silent = options_.headless, .manualClock = options_.manualClock});
 }
 
 void Engine::setStatisticsShown(bool shown)

@@ -52,7 +52,7 @@ public:
     static std::string appVersion();
 
     bool hasWindow() const { return stage_ != nullptr; }
-    /// From now on there is a `sceneManager()`.
+    /// From now on there are a `sceneManager()` and sound.
     void openWindow(const std::string& title);
     void setFrameInterval(double seconds) { frameInterval_ = fromSeconds(seconds); }
     /// Shows the frame rate and the number of draw calls in a corner.

@@ -20,11 +20,12 @@ class VideoSystem {
 public:
     explicit VideoSystem(bool headless)
     {
-        // Left to choose, SDL would fall back on a driver that shows nothing.
+        // Left to choose, SDL would fall back on a driver that shows nothing. Wayland's library complains aloud
+        // when it is tried in vain.
         if (headless)
             SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         else
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland,Android");
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,Android");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         if (SDL_InitSubSystem(subsystems) != 0)
             fail("no display (--headless needs none)");

@@ -1,3 +1,4 @@
+#include "engine/net/Net.h"
 #include "engine/storage/Store.h"
 #include "scenes/songs/SongTable.h"
 #include "services/TamroAudio.h"
@@ -154,6 +155,11 @@ TEST_F(SongsPageTest, AFailedUpdateKeepsTheSongAndCanBeTriedAgainUntilItIsIn)
     serveSlowly(false);
     proceed->release();
     expectFailure("a cut connection");
+    net::start({.caFile = server.caFile(), .stallTimeout = std::chrono::seconds(1)});
+    serveSlowly(false);
+    expectFailure("a stalled server");
+    proceed->release();
+    net::start({.caFile = server.caFile()});
 
     serve("a.zip", package);
     tap(firstButton);
