@@ -15,10 +15,12 @@
 #include "scenes/songs/e/SceneLaguE1AturanYukDipatuhi.h"
 #include "scenes/songs/e/SceneLaguE2JagoanSejati.h"
 #include "scenes/songs/e/SceneLaguE3Menabung.h"
+#include "scenes/songs/f/SceneLaguF1BiriBiriTertinggal.h"
 #include "scenes/songs/f/SceneLaguF2HurufAwalKata.h"
 #include "scenes/songs/f/SceneLaguF3SuaraHewan.h"
 #include "scenes/songs/g/SceneLaguG1EgyptIsFun.h"
 #include "scenes/songs/g/SceneLaguG2MyFather.h"
+#include "scenes/songs/g/SceneLaguG3BigBigBig.h"
 
 #include <algorithm>
 
@@ -50,10 +52,12 @@ std::span<const Song> songTable()
         song<SceneLaguE1AturanYukDipatuhi>,
         song<SceneLaguE2JagoanSejati>,
         song<SceneLaguE3Menabung>,
+        song<SceneLaguF1BiriBiriTertinggal>,
         song<SceneLaguF2HurufAwalKata>,
         song<SceneLaguF3SuaraHewan>,
         song<SceneLaguG1EgyptIsFun>,
         song<SceneLaguG2MyFather>,
+        song<SceneLaguG3BigBigBig>,
     };
     // clang-format on
     return songs;
