@@ -1,0 +1,159 @@
+#include "engine/audio/Audio.h"
+#include "engine/render/Texture.h"
+#include "services/GlobalVar.h"
+#include "services/TamroAudio.h"
+#include "services/ads/TamroAds.h"
+#include "support/SongTest.h"
+
+#include <gmock/gmock.h>
+
+namespace sonarin::test {
+namespace {
+
+using journal::Kind;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr int lidahDanRasa = 3;
+constexpr Vec2 homeButton{59, 709};
+
+using SongSceneTest = SongTest;
+
+TEST_F(SongSceneTest, TheTitleIsWipedInAndTheMusicStartsWhenItHasFaded)
+{
+    install(song(lidahDanRasa));
+    take(Kind::java);
+    auto scene = song(lidahDanRasa).scene();
+    EXPECT_THAT(take(Kind::sound), ElementsAre(EndsWith("judul.ogg"))) << "the title is spoken before the fade";
+    EXPECT_THAT(take(Kind::java), ElementsAre("FirebaseWrapper.logScreen(SceneLaguA3LidahDanRasa)",
+                                              "AdMobBannerWrapper.hideBanner()", "AdMobBannerWrapper.showBanner()"));
+    enter(std::move(scene));
+
+    advance(0.75);
+    EXPECT_NEAR(*node("Judul.png").percent, 50, 1e-6);
+    EXPECT_TRUE(isNear(positionOf("Judul.png"), {487, 423}));
+    EXPECT_EQ(nodes("PartikelKilau.png").size(), 1);
+    advance(2.74);
+    EXPECT_THAT(nodes("PartikelKilau.png"), IsEmpty());
+    EXPECT_THAT(take(Kind::sound), IsEmpty());
+    advance(0.01);
+    EXPECT_EQ(node("Judul.png").opacity, 0);
+    EXPECT_THAT(take(Kind::sound), ElementsAre(EndsWith("sfx/Lagu_LidahDanRasa.ogg")));
+}
+
+TEST_F(SongSceneTest, ALineLightsUpInItsStepsAndTheNextReplacesItInMidFade)
+{
+    startSong(lidahDanRasa);
+    playTo(20.5 + 0.25 + 1.5);
+    EXPECT_NEAR(*node("Lirik1b.png").percent, 20.5, 1e-6);
+    EXPECT_TRUE(isNear(positionOf("Lirik1b.png"), {512, 709}));
+    playTo(24.5);
+    EXPECT_NEAR(*node("Lirik1b.png").percent, 41, 1e-6) << "it rests";
+    playTo(28.49);
+    EXPECT_NEAR(node("Lirik1a.png").opacity, 214, 1);
+    EXPECT_NEAR(node("Lirik1b.png").opacity, 214, 1);
+
+    playTo(28.6);
+    EXPECT_THAT(nodes("Lirik1a.png"), IsEmpty());
+    EXPECT_NEAR(node("Lirik2a.png").opacity, 102, 1);
+    EXPECT_EQ(node("Lirik2b.png").opacity, 255);
+    EXPECT_EQ(node("Lirik2b.png").percent, 0);
+}
+
+TEST_F(SongSceneTest, LyricsKeepWithMusicThatAStallStartedLate)
+{
+    install(song(lidahDanRasa));
+    enter(song(lidahDanRasa).scene());
+    advance(3.4);
+    advance(1, 1);
+    EXPECT_TRUE(TamroAudio::isBackgroundMusicPlaying());
+    advance(20.49);
+    EXPECT_THAT(nodes("Lirik1a.png"), IsEmpty());
+    advance(0.01);
+    EXPECT_THAT(nodes("Lirik1a.png"), Not(IsEmpty()));
+}
+
+TEST_F(SongSceneTest, TheBackgroundScrollsWithoutAGapAndStopsBehindThePanel)
+{
+    startSong(lidahDanRasa);
+    for (double time = 1; time < 90; time += 3.1) {
+        playTo(time);
+        const auto [left, right] =
+            std::minmax({positionOf("BGSceneLagu.jpg", 0).x, positionOf("BGSceneLagu.jpg", 1).x});
+        EXPECT_NEAR(right - left, 1366, 1e-6);
+        EXPECT_NEAR(left, 512 - std::fmod(time + 3.5, 20) * 1366 / 20, 1e-3);
+    }
+    playTo(174.1);
+    const Vec2 atEnd = positionOf("BGSceneLagu.jpg");
+    playTo(177);
+    EXPECT_EQ(positionOf("BGSceneLagu.jpg"), atEnd);
+}
+
+TEST_F(SongSceneTest, ReplayIsRefusedAtFirstAndAfterHome)
+{
+    const auto tapReplay = [] { engine().tap(GlobalVar::at({596, 203})); };
+    startSong(lidahDanRasa);
+    playTo(174.1 + 0.49);
+    const Scene* playing = sceneManager().runningScene();
+    tapReplay();
+    engine().pressBack();
+    EXPECT_EQ(sceneManager().runningScene(), playing);
+
+    advance(0.5);
+    take(Kind::sound);
+    tapReplay();
+    EXPECT_NE(sceneManager().runningScene(), playing);
+    EXPECT_THAT(take(Kind::sound), ElementsAre(EndsWith("judul.ogg"), "sfx/touch.ogg"));
+
+    engine().tap(homeButton); // The old scene is still the one shown.
+    tapReplay();
+    advance(10);
+    EXPECT_EQ(sceneName(), "SceneUtamaMenu");
+}
+
+TEST_F(SongSceneTest, HomeDuringTheTitleNeverStartsTheMusicAndReleasesThePictures)
+{
+    install(song(lidahDanRasa));
+    const auto visitAndLeave = [](int number) {
+        enter(song(number).scene());
+        advance(3.4);
+        engine().tap(homeButton);
+        advance(5);
+        return Texture::liveBytes();
+    };
+    const std::size_t atMenu = visitAndLeave(lidahDanRasa);
+    EXPECT_EQ(sceneName(), "SceneUtamaMenu");
+    EXPECT_THAT(take(Kind::sound), Not(Contains(HasSubstr("Lagu_"))));
+
+    install(song(1));
+    EXPECT_EQ(visitAndLeave(1), atMenu);
+}
+
+TEST_F(SongSceneTest, EachSongKeepsItsOwnOrderOfAnnouncing)
+{
+    for (const auto& [number, spokenFirst] : {std::pair{3, true}, {14, false}, {17, false}, {21, true}}) {
+        install(song(number));
+        journal::take();
+        enter(song(number).scene());
+        EXPECT_EQ(journal::take().at(0).kind == Kind::sound, spokenFirst) << number;
+    }
+}
+
+TEST_F(SongSceneTest, OnlyTheFirstSongAsksForTwoInterstitialsWhenItReplays)
+{
+    for (const auto& [number, requests] : {std::pair{1, 2}, {2, 1}, {3, 1}}) {
+        TamroAudio::stopBackgroundMusic();
+        startSong(number);
+        TamroAds::showInterstitial(true); // The first request of a run shows nothing.
+        take(Kind::java);
+        playTo(song(number).score.end + 6.5, 0.5);
+        EXPECT_THAT(take(Kind::java), Contains(HasSubstr("showInterstitialAds(true)")).Times(requests)) << number;
+    }
+}
+
+} // namespace
+} // namespace sonarin::test
