@@ -94,7 +94,8 @@ void countdownTick(Label* label, int digit)
     GlobalVar::setLabelWithValue(label, digit, 1);
 }
 
-void addCountdown(Node* panel)
+/// The backdrop keeps the count, so that it falls silent when the song's closing stops the layer's children.
+void addCountdown(Node* backdrop, Node* panel)
 {
     const Label::Style style{.font = countdownFont, .size = 80, .color = Color::black, .box = {100, 100}};
     Node* timer = GlobalVar::addChildFromParent(TamroRes::sprite("DialogReplay/PanelTimer.png"), panel, {358, -190});
@@ -103,7 +104,8 @@ void addCountdown(Node* panel)
     for (int second = 1; second <= countdownFrom; ++second) {
         const auto tick = [=] { countdownTick(digits, countdownFrom - second); };
         timer->run(after(second + 0.1, scaleTo(0.15, 1.2), scaleTo(0.15, 1)));
-        digits->run(after(second, scaleTo(0.15, 1.2), call(tick), scaleTo(0.15, 1)));
+        digits->run(after(second, scaleTo(0.15, 1.2), scaleTo(0.15, 1)));
+        backdrop->run(after(second + 0.15, call(tick)));
     }
 }
 
@@ -124,7 +126,7 @@ void TamroGUI::showPanelReplay(Node* layer, int z, MenuItem::Callback onHome, co
     Node* backdrop = darken(*layer, z, TAG_PANEL_REPLAY);
     Node* panel = raisePanel(*backdrop, "DialogReplay/PanelReplay.png", {512, 84}, {0.5, 1}, 0.5);
     addTitle(panel, indexLagu);
-    addCountdown(panel);
+    addCountdown(backdrop, panel);
 
     Menu* menu = backdrop->addChild(std::make_unique<Menu>(), z + 1);
     popButton(*menu, "DialogReplay/ButtonHome", std::move(onHome), GlobalVar::at({428, 203}), 0.35);

@@ -1,6 +1,6 @@
 #include "scenes/songs/Motions.h"
 
-#include "engine/scene/Node.h"
+#include "services/GlobalVar.h"
 
 namespace sonarin {
 
@@ -32,6 +32,28 @@ Action rock(double seconds, double degrees)
 Action pulse(double seconds, double peak, double base)
 {
     return sequence(scaleTo(seconds, peak), scaleTo(seconds, base));
+}
+
+Action moveFor(double seconds, Vec2 offset, double hold)
+{
+    return sequence(moveBy(seconds, offset), delay(hold), moveBy(seconds, -offset));
+}
+
+Action zoomFor(double seconds, double scale, double hold)
+{
+    return sequence(scaleTo(seconds, scale), delay(hold), scaleTo(seconds, 1));
+}
+
+Action drift(double distance, double seconds, double secondsNextTime)
+{
+    const Vec2 offset{distance, 0};
+    return forever(sineInOut(thereAndBack(seconds, offset)), sineInOut(thereAndBack(secondsNextTime, offset)));
+}
+
+void standAt(Node* node, Vec2 position, double scale)
+{
+    node->setPosition(GlobalVar::at(position));
+    node->setScale(scale);
 }
 
 void scrollBand(Node* first, Node* second, double seconds, Vec2 stride)

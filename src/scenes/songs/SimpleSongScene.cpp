@@ -12,10 +12,10 @@ SimpleSongScene::SimpleSongScene(const SongScore& score, std::string_view pictur
 
 void SimpleSongScene::buildStage()
 {
-    constexpr Vec2 centre{512, 384};
-    bgScene1 = addPicture(this, picture_, centre);
+    Sprite* bgScene = addPicture(this, picture_, centre);
     if (scroll_ != Scroll::none) {
         const Vec2 stride{scroll_ == Scroll::left ? -1366.0 : 1366.0, 0};
+        bgScene1 = bgScene;
         bgScene2 = addPicture(this, picture_, centre - stride);
         scrollBand(bgScene1, bgScene2, 20, stride);
     }
@@ -24,7 +24,7 @@ void SimpleSongScene::buildStage()
 
 void SimpleSongScene::songEnd()
 {
-    if (bgScene2) {
+    if (scroll_ != Scroll::none) {
         bgScene1->stopAllActions();
         bgScene2->stopAllActions();
     }

@@ -17,8 +17,10 @@ private:
 
     std::string_view picture_;
     Scroll scroll_;
+
+    // The two copies of a picture that scrolls: short for `bgSceneLagu1` and `bgSceneLagu2`.
     Sprite* bgScene1 = nullptr;
-    Sprite* bgScene2 = nullptr; ///< Null when the picture stands still.
+    Sprite* bgScene2 = nullptr;
 };
 
 } // namespace sonarin

@@ -135,6 +135,22 @@ Layer* SongScene::addLayer(Node* parent, int z)
     return parent->addChild(std::make_unique<Layer>(), z);
 }
 
+Sprite* SongScene::addUnseenPicture(Node* parent, std::string_view picture, Vec2 position, int z) const
+{
+    Sprite* sprite = addPicture(parent, picture, position, z);
+    sprite->setOpacity(0);
+    return sprite;
+}
+
+Skeleton* SongScene::addUnseenSkeleton(Node* parent, std::string_view name, std::string_view animation, Vec2 position,
+                                       double scale, int z)
+{
+    Skeleton* skeleton = addSkeleton(parent, name, position, scale, z);
+    skeleton->switchTo(animation);
+    skeleton->setOpacity(0);
+    return skeleton;
+}
+
 // The title
 
 void SongScene::playOpening()
@@ -190,8 +206,9 @@ Action SongScene::timeline()
 
 void SongScene::playLirik(int number)
 {
-    const bool known = number >= 1 && number <= std::ssize(score_.lines) && score_.lines[number - 1].picture != 0;
-    const LyricLine* line = known ? &score_.lines[number - 1] : nullptr;
+    const std::vector<LyricLine>& lirik = score_.lines;
+    const bool known = number >= 1 && number <= std::ssize(lirik) && lirik[number - 1].picture != 0;
+    const LyricLine* line = known ? &lirik[number - 1] : nullptr;
 
     lirikPlain->stopAllActions();
     lirikPlain->reset(line ? TamroRes::frame(path(score_.plainPicture(line->picture))) : SpriteFrame{});

@@ -23,6 +23,9 @@ public:
     virtual void playAnim(int /*step*/) {}
 
 protected:
+    /// Of the 1024 x 768 layout.
+    static constexpr Vec2 centre{512, 384};
+
     /// The score must outlive the scene.
     explicit SongScene(const SongScore& score, SongVariants variants = {});
 
@@ -49,6 +52,12 @@ protected:
     /// From "spine/NAME.json" and "spine/NAME.atlas", in its set-up pose.
     static Skeleton* addSkeleton(Node* parent, std::string_view name, Vec2 position, double scale = 1, int z = 0);
     static Layer* addLayer(Node* parent, int z = 0);
+
+    // These are transparent until a step fades them in. The skeleton loops its animation meanwhile.
+
+    Sprite* addUnseenPicture(Node* parent, std::string_view picture, Vec2 position = centre, int z = 0) const;
+    static Skeleton* addUnseenSkeleton(Node* parent, std::string_view name, std::string_view animation, Vec2 position,
+                                       double scale = 1, int z = 0);
 
     void onEnter() override;
     bool onTouchBegan(Vec2 point) override;

@@ -1,4 +1,7 @@
+#include "services/GlobalVar.h"
 #include "support/SongTest.h"
+
+#include <gmock/gmock.h>
 
 namespace sonarin::test {
 namespace {
@@ -57,6 +60,17 @@ TEST_F(SimpleSongSceneTest, AShorterTitleWipeStartsTheMusicSooner)
     startSong(myFather);
     playTo(1);
     EXPECT_TRUE(isNear(positionOf("BGSceneLagu.jpg"), {512 - (3.2 + 1) * scrollSpeed, 384}));
+}
+
+TEST_F(SimpleSongSceneTest, ThePanelsCountdownIsSilentDuringTheFadeAway)
+{
+    startSong(handphone);
+    playTo(song(handphone).score.end + 1.1); // Just before the first blip.
+    take(journal::Kind::sound);
+    engine().tap(GlobalVar::at({428, 203}));
+    advance(0.3);
+    ASSERT_EQ(sceneName(), "SceneUtamaMenu");
+    EXPECT_THAT(take(journal::Kind::sound), testing::Not(testing::Contains("sfx/blips.ogg")));
 }
 
 } // namespace

@@ -8,12 +8,6 @@
 namespace sonarin {
 namespace {
 
-/// A cloud's endless drift there and back, at two paces by turns.
-Action drift(double x, double seconds, double secondsNextTime)
-{
-    return forever(sineInOut(thereAndBack(seconds, {x, 0})), sineInOut(thereAndBack(secondsNextTime, {x, 0})));
-}
-
 /// An animal comes out of the grass, wobbles to one side and then to the other, and hides again.
 Action peekAndWobble(double degrees)
 {
@@ -27,12 +21,12 @@ constexpr double nightLength = 3.5;
 
 Action moveForNight(Vec2 offset)
 {
-    return sequence(moveBy(dusk, offset), delay(nightLength), moveBy(dusk, -offset));
+    return moveFor(dusk, offset, nightLength);
 }
 
 Action growForNight(double scale, Vec2 offset)
 {
-    return together(sequence(scaleTo(dusk, scale), delay(nightLength), scaleTo(dusk, 1)), moveForNight(offset));
+    return together(zoomFor(dusk, scale, nightLength), moveForNight(offset));
 }
 
 } // namespace

@@ -52,14 +52,6 @@ void play(Skeleton* child, std::string_view animation, double timeScale = 1)
     child->switchTo(animation);
 }
 
-/// A cloud drifts sideways and back, at two paces in turn.
-Action drift(double distance, double firstSeconds, double secondSeconds)
-{
-    const auto glide = [](double seconds, double x) { return sineInOut(moveBy(seconds, {x, 0})); };
-    return forever(glide(firstSeconds, distance), glide(firstSeconds, -distance), glide(secondSeconds, distance),
-                   glide(secondSeconds, -distance));
-}
-
 Action foregroundPulse()
 {
     return forever(pulse(2, 1.02));

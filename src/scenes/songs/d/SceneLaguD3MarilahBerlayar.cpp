@@ -85,7 +85,7 @@ void SceneLaguD3MarilahBerlayar::buildStage()
 
 void SceneLaguD3MarilahBerlayar::addCalendar()
 {
-    bgKalender = {addPicture(this, "BGKalender.png", {512, 384}), addPicture(this, "BGKalender.png", {512, 1152})};
+    bgKalender = {addPicture(this, "BGKalender.png", centre), addPicture(this, "BGKalender.png", {512, 1152})};
     tempatKalender = addPicture(this, "TempatKalender.png", {510, 415});
     for (int i = 0; i < months; ++i) {
         kalenderBayangan[i] = addPicture(this, "KalenderBayangan.png", {512, 362});
@@ -96,7 +96,7 @@ void SceneLaguD3MarilahBerlayar::addCalendar()
 
 void SceneLaguD3MarilahBerlayar::addSeascape()
 {
-    addPicture(layerScene, "Frame1Langit.png", {512, 384});
+    langit = addPicture(layerScene, "Frame1Langit.png", centre);
     matahari = addCharacter("Matahari", {210, 633});
     matahari->switchTo("animation");
     awan1 = addPicture(layerScene, "Awan1.png", {972, 553});
@@ -122,13 +122,13 @@ void SceneLaguD3MarilahBerlayar::addNearWater()
 {
     airDepanKapal = addBand("AirDepanKapal.png", 150);
     lumba = addCharacter("Lumba", {333, 88}, 0.8);
-    addPicture(layerScene, "Lumba2Penutup.png", {512, 50});
+    lumbaPenutup = addPicture(layerScene, "Lumba2Penutup.png", {512, 50});
 }
 
 SceneLaguD3MarilahBerlayar::Band SceneLaguD3MarilahBerlayar::addBand(std::string_view picture, double y) const
 {
-    const Vec2 centre{512, y};
-    return {addPicture(layerScene, picture, centre), addPicture(layerScene, picture, centre - bandStride)};
+    const Vec2 first{centre.x, y};
+    return {addPicture(layerScene, picture, first), addPicture(layerScene, picture, first - bandStride)};
 }
 
 Skeleton* SceneLaguD3MarilahBerlayar::addCharacter(std::string_view name, Vec2 position, double scale, int z) const
@@ -176,8 +176,7 @@ void SceneLaguD3MarilahBerlayar::startSpine()
 
 void SceneLaguD3MarilahBerlayar::shipRidesTheWaves()
 {
-    for (Node* part : std::to_array<Node*>({kapalBawah, kapalAtas, bendera, cewek, cowok, kapten}))
-        part->run(forever(hop(0.75, 5), hop(0.9, 5), hop(1.1, 5)));
+    runOnEach({kapalBawah, kapalAtas, bendera, cewek, cowok, kapten}, forever(hop(0.75, 5), hop(0.9, 5), hop(1.1, 5)));
     kapalJangkar->run(forever(swell(0.75, 0.275, 10), swell(0.9, 0.35, 8), swell(1.1, 0.45, 6)));
 }
 
@@ -248,7 +247,7 @@ void SceneLaguD3MarilahBerlayar::crewGreets()
         sailor->switchTo("Animasi2");
     }
     cewek->switchTo("Animasi3");
-    layerScene->run(sequence(scaleTo(1, 1.2), delay(3), scaleTo(1, 1)));
+    layerScene->run(zoomFor(1, 1.2, 3));
 }
 
 void SceneLaguD3MarilahBerlayar::crewDances()
@@ -267,8 +266,7 @@ void SceneLaguD3MarilahBerlayar::crewDances()
 void SceneLaguD3MarilahBerlayar::shipSailsAway()
 {
     playLumba();
-    for (Node* part : shipParts())
-        part->run(sequence(thereAndBack(2, {0, -20}), moveBy(8.5, {-1200, 0})));
+    runOnEach(shipParts(), sequence(thereAndBack(2, {0, -20}), moveBy(8.5, {-1200, 0})));
     awan1->run(sequence(thereAndBack(3.5, {0, -50}), moveBy(7, {-800, 0})));
     gullsCross(sequence(moveBy(6.5, {-2000, 0}), scaleTo(0.1, {-1, 1}), moveBy(6.5, {2000, 0})));
 }
@@ -299,8 +297,7 @@ void SceneLaguD3MarilahBerlayar::playLumba()
 
 void SceneLaguD3MarilahBerlayar::addRipple(Vec2 position, double scale, Action spreading)
 {
-    Sprite* ripple = addPicture(layerScene, "LumbaRiak.png", position);
-    ripple->setOpacity(0);
+    Sprite* ripple = addUnseenPicture(layerScene, "LumbaRiak.png", position);
     ripple->setScale(scale);
     ripple->run(sequence(std::move(spreading), removeSelf()));
 }

@@ -56,6 +56,7 @@ private:
     std::array<Sprite*, months> kalenderBayangan{};
     std::array<Sprite*, months> kalender{}; ///< Page 12, the last, is on top.
 
+    Sprite* langit = nullptr;
     Skeleton* matahari = nullptr;
     Sprite* awan1 = nullptr;
     Sprite* awan2 = nullptr;
@@ -73,6 +74,7 @@ private:
     Skeleton* riakAir = nullptr;
 
     Skeleton* lumba = nullptr;
+    Sprite* lumbaPenutup = nullptr;
     Skeleton* burung = nullptr;
 };
 

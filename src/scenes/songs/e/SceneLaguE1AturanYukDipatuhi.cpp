@@ -166,60 +166,45 @@ void SceneLaguE1AturanYukDipatuhi::addVillage()
     constexpr std::array<Vec2, 6> shadows{{{180, 139}, {318, 170}, {444, 165}, {579, 167}, {720, 163}, {865, 139}}};
     constexpr std::array<Vec2, 6> people{{{170, 349}, {314, 360}, {444, 380}, {579, 382}, {712, 359}, {865, 349}}};
 
-    langitScene7 = addUnseen("Scene7/LangitScene7.png");
+    langitScene7 = addUnseenPicture(this, "Scene7/LangitScene7.png");
     const auto clouds = addVillageClouds(0);
     awan1Scene7 = clouds[0];
     awan2Scene7 = clouds[1];
     awan3Scene7 = clouds[2];
-    bgScene7 = addUnseen("Scene7/BGScene7.png");
+    bgScene7 = addUnseenPicture(this, "Scene7/BGScene7.png");
     for (std::size_t i = 0; i < shadows.size(); ++i)
-        bayanganOrang[i] = addUnseen("Scene7/BayanganOrang.png", shadows[i]);
+        bayanganOrang[i] = addUnseenPicture(this, "Scene7/BayanganOrang.png", shadows[i]);
     for (std::size_t i = 0; i < people.size(); ++i)
-        orang[i] = addUnseen(fmt::format("Scene7/Orang{}.png", i + 1), people[i]);
+        orang[i] = addUnseenPicture(this, fmt::format("Scene7/Orang{}.png", i + 1), people[i]);
 }
 
 void SceneLaguE1AturanYukDipatuhi::addCast()
 {
     constexpr std::string_view children = "SceneLaguE1AturanYukDipatuhiScene13CewekCowok";
 
-    matahari = addActor("LaguE1AturanYukDipatuhiMatahari", "animation", {281, 653});
-    scene7Dan12 = addActor("LaguE1AturanYukDipatuhiScene7Dan12", "Animasi1", {522, 272});
-    scene14dan15 = addActor("LaguE1AturanYukDipatuhiScene14dan15", "Animasi1", {522, 375});
-    scene12Ayah = addActor("LaguE1AturanYukDipatuhiScene12Ayah", "Animasi1", {732, 412});
+    matahari = addUnseenSkeleton(this, "LaguE1AturanYukDipatuhiMatahari", "animation", {281, 653});
+    scene7Dan12 = addUnseenSkeleton(this, "LaguE1AturanYukDipatuhiScene7Dan12", "Animasi1", {522, 272});
+    scene14dan15 = addUnseenSkeleton(this, "LaguE1AturanYukDipatuhiScene14dan15", "Animasi1", {522, 375});
+    scene12Ayah = addUnseenSkeleton(this, "LaguE1AturanYukDipatuhiScene12Ayah", "Animasi1", {732, 412});
     scene12Ayah->setTimeScale(0.85);
-    scene12Ibu = addActor("LaguE1AturanYukDipatuhiScene12Ibu", "Animasi1", {292, 400});
+    scene12Ibu = addUnseenSkeleton(this, "LaguE1AturanYukDipatuhiScene12Ibu", "Animasi1", {292, 400});
     scene12Ibu->setTimeScale(0.88);
-    cewekCowok1 = addActor(children, "Animasi4", {862, -100}, 1.05);
+    cewekCowok1 = addUnseenSkeleton(this, children, "Animasi4", {862, -100}, 1.05);
     cewekCowok1->setTimeScale(0.85);
-    cewekCowok2 = addActor(children, "Animasi2", {162, -120}, 1.05);
+    cewekCowok2 = addUnseenSkeleton(this, children, "Animasi2", {162, -120}, 1.05);
     cewekCowok2->setTimeScale(0.88);
-}
-
-Sprite* SceneLaguE1AturanYukDipatuhi::addUnseen(std::string_view picture, Vec2 position, int z)
-{
-    Sprite* sprite = addPicture(this, picture, position, z);
-    sprite->setOpacity(0);
-    return sprite;
-}
-
-Skeleton* SceneLaguE1AturanYukDipatuhi::addActor(std::string_view name, std::string_view animation, Vec2 position,
-                                                 double scale, int z)
-{
-    Skeleton* actor = addSkeleton(this, name, position, scale, z);
-    actor->addAnimation(0, animation, true);
-    actor->setOpacity(0);
-    return actor;
 }
 
 Skeleton* SceneLaguE1AturanYukDipatuhi::addHandshake()
 {
-    return addActor("LaguE1AturanYukDipatuhiSalaman", "animation", centre, 1, overlayZ);
+    return addUnseenSkeleton(this, "LaguE1AturanYukDipatuhiSalaman", "animation", centre, 1, overlayZ);
 }
 
 std::array<Sprite*, 3> SceneLaguE1AturanYukDipatuhi::addVillageClouds(int z)
 {
-    return {addUnseen("Scene7/Awan1Scene7.png", {218, 586}, z), addUnseen("Scene7/Awan2Scene7.png", {502, 648}, z),
-            addUnseen("Scene7/Awan3Scene7.png", {715, 616}, z)};
+    return {addUnseenPicture(this, "Scene7/Awan1Scene7.png", {218, 586}, z),
+            addUnseenPicture(this, "Scene7/Awan2Scene7.png", {502, 648}, z),
+            addUnseenPicture(this, "Scene7/Awan3Scene7.png", {715, 616}, z)};
 }
 
 // The introduction. Nothing stops these motions; the chorus only fades the town and the officer out.
@@ -272,14 +257,12 @@ void SceneLaguE1AturanYukDipatuhi::nextIconPulses()
 {
     if (layerScene->tag() == noWordYet) {
         layerScene->setTag(ketertiban);
-        for (Node* intro : std::initializer_list<Node*>{bgScene2a, bgScene2b, sceneIntro})
-            intro->run(fadeOut(0.2));
+        runOnEach({bgScene2a, bgScene2b, sceneIntro}, fadeOut(0.2));
     }
 
     icon(indexIkon + 1)->run(repeat(4, pulse(0.55, 1.05)));
     indexIkon = (indexIkon + 1) % iconCount;
-    for (Sprite* picture : {bgScene1a, bgScene1b, ikonKetertiban, ikonKeamanan, ikonKedamaian, ikonKetentraman})
-        picture->run(fadeIn(0.2));
+    runOnEach({bgScene1a, bgScene1b, ikonKetertiban, ikonKeamanan, ikonKedamaian, ikonKetentraman}, fadeIn(0.2));
     run(after(4.2, call([this] { playAnim(2); })));
 }
 
@@ -324,20 +307,21 @@ void SceneLaguE1AturanYukDipatuhi::friendsShakeHands(double longerBy)
 void SceneLaguE1AturanYukDipatuhi::familySitsTogether()
 {
     backdropAppears("Scene6/BG.png", 3.2);
-    addUnseen("Scene6/Hati.png", centre, overlayZ)->run(showOnce(wordFade, repeat(3, pulse(0.5, 0.9))));
-    Skeleton* family = addActor("LaguE1AturanYukDipatuhiKetentraman", "animation", {512, -130}, 1, overlayZ);
+    addUnseenPicture(this, "Scene6/Hati.png", centre, overlayZ)->run(showOnce(wordFade, repeat(3, pulse(0.5, 0.9))));
+    Skeleton* family =
+        addUnseenSkeleton(this, "LaguE1AturanYukDipatuhiKetentraman", "animation", {512, -130}, 1, overlayZ);
     family->run(showOnce(wordFade, delay(3)));
     wordSlidesIn("Scene6/TulisanKetentraman.png", 250, 1.7);
 }
 
 void SceneLaguE1AturanYukDipatuhi::backdropAppears(std::string_view picture, double hold)
 {
-    addUnseen(picture, centre, overlayZ)->run(showOnce(wordFade, delay(hold)));
+    addUnseenPicture(this, picture, centre, overlayZ)->run(showOnce(wordFade, delay(hold)));
 }
 
 void SceneLaguE1AturanYukDipatuhi::wordSlidesIn(std::string_view picture, double y, double wait)
 {
-    Sprite* word = addUnseen(picture, {512, y}, overlayZ);
+    Sprite* word = addUnseenPicture(this, picture, {512, y}, overlayZ);
     word->run(after(0.2, together(fadeIn(wordFade), easeOut(0.3, moveBy(1, {0, -100}))), hop(0.5, 20), delay(wait),
                     fadeOut(wordFade), removeSelf()));
 }

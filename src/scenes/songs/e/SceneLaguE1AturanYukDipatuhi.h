@@ -18,7 +18,6 @@ public:
     void playAnim(int step) override;
 
 private:
-    static constexpr Vec2 centre{512, 384};
     /// Over the pictures at z 0, whenever those were added.
     static constexpr int overlayZ = 1;
 
@@ -34,8 +33,6 @@ private:
     void songEnd() override;
 
     // These are transparent until a step fades them in.
-    Sprite* addUnseen(std::string_view picture, Vec2 position = centre, int z = 0);
-    Skeleton* addActor(std::string_view name, std::string_view animation, Vec2 position, double scale = 1, int z = 0);
     Skeleton* addHandshake();
     std::array<Sprite*, 3> addVillageClouds(int z);
 

@@ -26,20 +26,13 @@ void sendBack(std::initializer_list<Node*> actors)
         actor->setGlobalOrder(0);
 }
 
-void standAt(Node* actor, Vec2 position, double scale)
-{
-    actor->setPosition(GlobalVar::at(position));
-    actor->setScale(scale);
-}
-
 } // namespace
 
 void SceneLaguE1AturanYukDipatuhi::showVillage(double hold)
 {
     langitScene7->run(showFor(fade, hold));
     bgScene7->run(showFor(fade, hold));
-    for (Sprite* shadow : bayanganOrang)
-        shadow->run(showFor(fade, hold));
+    runOnEach(bayanganOrang, showFor(fade, hold));
 }
 
 // Six neighbours hop from left to right, a second apart, while the boy waves.
@@ -48,8 +41,7 @@ void SceneLaguE1AturanYukDipatuhi::neighboursHopInTurn()
     constexpr double hold = 8.4;
     showVillage(hold);
     awan1Scene7->run(showDuring(fade, repeat(4, thereAndBack(1.05, {-20, 0}))));
-    for (Sprite* cloud : {awan2Scene7, awan3Scene7})
-        cloud->run(showDuring(fade, repeat(4, thereAndBack(1.05, {20, 0}))));
+    runOnEach({awan2Scene7, awan3Scene7}, showDuring(fade, repeat(4, thereAndBack(1.05, {20, 0}))));
     for (int i = 0; i < std::ssize(orang); ++i)
         orang[i]->run(showDuring(fade, after(0.4 + i, hop(0.6, 20), delay(7.4 - i))));
 
@@ -65,19 +57,20 @@ void SceneLaguE1AturanYukDipatuhi::bottleGoesInTheBin()
     constexpr double hold = 3.8;
     const Action stay = showOnce(fade, delay(hold));
     sendBack({matahari, scene7Dan12});
-    addUnseen("Scene8/LangitScene8.png")->run(stay);
-    addUnseen("Scene8/Awan1Scene8.png", {880, 567})->run(stay);
-    addUnseen("Scene8/Awan2Scene8.png", {381, 518})->run(stay);
-    addUnseen("Scene8/BelakangTongSampah.png", {498, 356})->run(stay);
+    addUnseenPicture(this, "Scene8/LangitScene8.png")->run(stay);
+    addUnseenPicture(this, "Scene8/Awan1Scene8.png", {880, 567})->run(stay);
+    addUnseenPicture(this, "Scene8/Awan2Scene8.png", {381, 518})->run(stay);
+    addUnseenPicture(this, "Scene8/BelakangTongSampah.png", {498, 356})->run(stay);
 
-    Sprite* hand = addUnseen("Scene8/Tangan.png", {876, 701});
+    Sprite* hand = addUnseenPicture(this, "Scene8/Tangan.png", {876, 701});
     GlobalVar::setAnchor(hand, {0.8, 0.8});
     const Action toss = together(rotateBy(0.5, 30), moveBy(0.5, {0, 50}));
     const Action lower = together(rotateBy(1.2, -30), moveBy(1.2, {0, -50}));
     hand->run(after(0.3, showOnce(fade, sequence(toss, delay(0.3), lower, delay(1.7)))));
-    addUnseen("Scene8/Botol.png", {759, 624})->run(after(0.3, showOnce(fade, jumpBy(0.7, {-264, -200}, 100))));
+    addUnseenPicture(this, "Scene8/Botol.png", {759, 624})
+        ->run(after(0.3, showOnce(fade, jumpBy(0.7, {-264, -200}, 100))));
 
-    addUnseen("Scene8/BGScene8.png")->run(stay);
+    addUnseenPicture(this, "Scene8/BGScene8.png")->run(stay);
     matahari->run(showFor(fade, hold));
 }
 
@@ -85,22 +78,23 @@ void SceneLaguE1AturanYukDipatuhi::bottleGoesInTheBin()
 void SceneLaguE1AturanYukDipatuhi::motorbikeRidesThroughTown()
 {
     const Action stay = showOnce(fade, delay(verseHold));
-    addUnseen("Scene7/LangitScene7.png")->run(stay);
-    addUnseen("Scene7/LangitScene7.png")->run(stay);
-    addUnseen("Scene9/Awan1.png", {581, 690})->run(showOnce(fade, moveBy(verseHold, {200, 0})));
-    addUnseen("Scene9/Awan2.png", {277, 580})->run(showOnce(fade, moveBy(verseHold, {300, 0})));
+    addUnseenPicture(this, "Scene7/LangitScene7.png")->run(stay);
+    addUnseenPicture(this, "Scene7/LangitScene7.png")->run(stay);
+    addUnseenPicture(this, "Scene9/Awan1.png", {581, 690})->run(showOnce(fade, moveBy(verseHold, {200, 0})));
+    addUnseenPicture(this, "Scene9/Awan2.png", {277, 580})->run(showOnce(fade, moveBy(verseHold, {300, 0})));
 
     const auto slidePast = [&](std::string_view picture, double seconds) {
         for (const Vec2 position : {centre, Vec2{-854, 384}})
-            addUnseen(picture, position)->run(together(moveBy(seconds, {1366, 0}), stay));
+            addUnseenPicture(this, picture, position)->run(together(moveBy(seconds, {1366, 0}), stay));
     };
     slidePast("Scene9/GedungScene9.png", 7);
     slidePast("Scene9/DaratanScene9.png", 5);
 
     const Action bounce = thereAndBack(0.7, {-5, 5});
     for (const Vec2 axle : {Vec2{310, 216}, Vec2{662, 216}})
-        addUnseen("Scene9/RodaMotor.png", axle)->run(showOnce(fade, repeat(3, together(pulse(0.7, 1.1), bounce))));
-    addUnseen("Scene9/Motor.png", {522, 426})->run(showOnce(fade, repeat(3, bounce)));
+        addUnseenPicture(this, "Scene9/RodaMotor.png", axle)
+            ->run(showOnce(fade, repeat(3, together(pulse(0.7, 1.1), bounce))));
+    addUnseenPicture(this, "Scene9/Motor.png", {522, 426})->run(showOnce(fade, repeat(3, bounce)));
 }
 
 // Two friends sulk, each under a thundercloud.
@@ -108,12 +102,12 @@ void SceneLaguE1AturanYukDipatuhi::friendsQuarrel()
 {
     const Action stay = showOnce(fade, delay(verseHold));
     for (const bool mirrored : {false, true}) {
-        Sprite* background = addUnseen("Scene10/BG.png");
+        Sprite* background = addUnseenPicture(this, "Scene10/BG.png");
         background->setFlipped(mirrored);
         background->run(stay);
     }
     for (const Vec2 position : {Vec2{182, 580}, Vec2{842, 580}})
-        addActor("SceneLaguE1AturanYukDipatuhiScene10Petir", "animation", position)->run(stay);
+        addUnseenSkeleton(this, "SceneLaguE1AturanYukDipatuhiScene10Petir", "animation", position)->run(stay);
 }
 
 // They shake hands under falling confetti.
@@ -121,15 +115,15 @@ void SceneLaguE1AturanYukDipatuhi::friendsMakeUp()
 {
     const Action stay = showOnce(fade, delay(verseHold));
     const Action fall = sequence(together(fadeIn(fade), moveBy(4.4, {0, -768})), fadeOut(fade), removeSelf());
-    addUnseen("Scene11/BG.png", centre, overlayZ)->run(stay);
-    addUnseen("Scene11/KertasWarna.png", centre, overlayZ)->run(fall);
-    addUnseen("Scene11/KertasWarna2.png", {512, 1152}, overlayZ)->run(fall);
+    addUnseenPicture(this, "Scene11/BG.png", centre, overlayZ)->run(stay);
+    addUnseenPicture(this, "Scene11/KertasWarna.png", centre, overlayZ)->run(fall);
+    addUnseenPicture(this, "Scene11/KertasWarna2.png", {512, 1152}, overlayZ)->run(fall);
     addHandshake()->run(stay);
 }
 
 void SceneLaguE1AturanYukDipatuhi::childGreetsParents()
 {
-    addUnseen("Scene12/BG.png", centre, overlayZ)->run(showOnce(fade, delay(verseHold)));
+    addUnseenPicture(this, "Scene12/BG.png", centre, overlayZ)->run(showOnce(fade, delay(verseHold)));
     standAt(scene7Dan12, {512, 312}, 0.85);
     scene7Dan12->switchTo("Animasi3");
     for (Skeleton* actor : {scene7Dan12, scene12Ayah, scene12Ibu})
@@ -140,9 +134,9 @@ void SceneLaguE1AturanYukDipatuhi::childGreetsParents()
 void SceneLaguE1AturanYukDipatuhi::childrenTalkKindly()
 {
     sendBack({scene7Dan12, scene12Ayah, scene12Ibu});
-    addUnseen("Scene13/BG.png", centre, overlayZ)->run(showOnce(fade, delay(verseHold)));
-    addUnseen("Scene13/BubbleText.png", {637, 450}, overlayZ)->run(after(1, showOnce(fade, delay(3.2))));
-    Sprite* answer = addUnseen("Scene13/BubbleText.png", {412, 450}, overlayZ);
+    addUnseenPicture(this, "Scene13/BG.png", centre, overlayZ)->run(showOnce(fade, delay(verseHold)));
+    addUnseenPicture(this, "Scene13/BubbleText.png", {637, 450}, overlayZ)->run(after(1, showOnce(fade, delay(3.2))));
+    Sprite* answer = addUnseenPicture(this, "Scene13/BubbleText.png", {412, 450}, overlayZ);
     answer->setFlipped(true);
     answer->run(after(1.5, showOnce(fade, delay(2.7))));
     for (Skeleton* actor : {cewekCowok1, cewekCowok2})
@@ -153,10 +147,9 @@ void SceneLaguE1AturanYukDipatuhi::childrenTalkKindly()
 void SceneLaguE1AturanYukDipatuhi::officerShowsTheRules()
 {
     sendBack({cewekCowok1, cewekCowok2});
-    addUnseen("Scene14/BG.png", centre, overlayZ)->run(showOnce(fade, delay(verseHold)));
+    addUnseenPicture(this, "Scene14/BG.png", centre, overlayZ)->run(showOnce(fade, delay(verseHold)));
     const auto [left, middle, right] = addVillageClouds(overlayZ);
-    for (Sprite* cloud : {left, middle})
-        cloud->run(showOnce(fade, thereAndBack(2.2, {30, 0})));
+    runOnEach({left, middle}, showOnce(fade, thereAndBack(2.2, {30, 0})));
     right->run(showOnce(fade, thereAndBack(2.2, {-30, 0})));
     bringForward(matahari, 3.6);
 
@@ -178,8 +171,7 @@ void SceneLaguE1AturanYukDipatuhi::neighboursDance()
 
     indexIkon = 0;
     showVillage(hold);
-    for (Sprite* cloud : {awan1Scene7, awan2Scene7})
-        cloud->run(showDuring(fade, thereAndBack(3.2, {20, 0})));
+    runOnEach({awan1Scene7, awan2Scene7}, showDuring(fade, thereAndBack(3.2, {20, 0})));
     awan3Scene7->run(showDuring(fade, thereAndBack(3.2, {-20, 0})));
     for (std::size_t i = 0; i < orang.size(); ++i)
         orang[i]->run(showDuring(fade, after(waits[i].before, jumpBy(1, {-10, 0}, 10), delay(waits[i].between),

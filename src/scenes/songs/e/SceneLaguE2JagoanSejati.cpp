@@ -83,11 +83,11 @@ const SongScore SceneLaguE2JagoanSejati::score{
 
 void SceneLaguE2JagoanSejati::buildStage()
 {
-    bgSceneLagu = addPicture(this, "BGSceneLagu.png", {512, 384});
+    bgSceneLagu = addPicture(this, "BGSceneLagu.png", centre);
     batu = addPicture(this, "Batu.png", {498, 107});
     jagoan = addChild(std::make_unique<Sprite>(), heroZ);
     layerScene = addLayer(this, 2);
-    foreground = addPicture(layerScene, "Foreground.png", {512, 384});
+    foreground = addPicture(layerScene, "Foreground.png", centre);
 }
 
 // The steps
@@ -215,9 +215,9 @@ void SceneLaguE2JagoanSejati::parentsJoinHim()
     stand("PreviewSiJagoan3.png");
     jagoan->run(sequence(moveBy(0.5, {0, -100}), repeat(7, hopAndRest(0.5)), moveBy(0.5, {0, 100}), goOnTo(9)));
 
-    batu->run(sequence(moveBy(0.5, {0, -100}), delay(7), moveBy(0.5, {0, 100})));
-    bgSceneLagu->run(sequence(scaleTo(0.5, 1.5), delay(7), scaleTo(0.5, 1)));
-    layerScene->run(sequence(scaleTo(0.5, 1.25), delay(7), scaleTo(0.5, 1)));
+    batu->run(moveFor(0.5, {0, -100}, 7));
+    bgSceneLagu->run(zoomFor(0.5, 1.5, 7));
+    layerScene->run(zoomFor(0.5, 1.25, 7));
     addParent("SiIbu.png", {159, 334}, 0.25, 7);
     addParent("SiAyah.png", {851, 335}, 3.25, 4);
 }
@@ -230,8 +230,7 @@ void SceneLaguE2JagoanSejati::heroCheersIndonesia()
 
     WaveGrid* breeze = addChild(std::make_unique<WaveGrid>(), heroZ);
     breeze->run(sequence(WaveGrid::wave(8, {.tiles = 5, .count = 4, .amplitude = 20}), removeSelf()));
-    Sprite* islands = addPicture(breeze, "PulauIndonesia.png", {512, 461});
-    islands->setOpacity(0);
+    Sprite* islands = addUnseenPicture(breeze, "PulauIndonesia.png", {512, 461});
     islands->run(after(2, fadeIn(1), delay(4.5), fadeOut(0.5)));
 }
 

@@ -93,8 +93,6 @@ const SongScore SceneLaguE3Menabung::score{
 
 namespace {
 
-constexpr Vec2 centre{512, 384};
-
 /// The tags of `layerScene`: which form of a paired step comes next.
 constexpr int firstTurn = 1;
 constexpr int secondTurn = 2;
@@ -118,18 +116,6 @@ Action reappear(double scale, Vec2 offset)
     return sequence(fadeOut(0.2), scaleTo(0.1, scale), moveBy(0.1, offset), fadeIn(0.2));
 }
 
-void stand(Node* node, Vec2 position, double scale)
-{
-    node->setPosition(GlobalVar::at(position));
-    node->setScale(scale);
-}
-
-void runOnEach(const auto& nodes, const Action& action)
-{
-    for (Node* node : nodes)
-        node->run(action);
-}
-
 } // namespace
 
 // The stage
@@ -140,12 +126,12 @@ void SceneLaguE3Menabung::buildStage()
     layerScene->setTag(firstTurn);
 
     addFallingMoney();
-    mas = addUnseenCharacter("Mas", "Idle", {512, 400}, 2);
+    mas = addUnseenSkeleton(layerScene, "SceneLaguE3MenabungMas", "Idle", {512, 400}, 1, 2);
     bg = {addPicture(layerScene, "Scene1/BG.png", centre), addPicture(layerScene, "Scene1/BG.png", {512, 1152})};
     for (Sprite*& rays : cahaya)
         rays = addPicture(layerScene, "Scene1/Cahaya.png", centre);
     celenganAyam = addPicture(layerScene, "Scene1/CelenganAyam.png", centre);
-    kotakAmal = addUnseenPicture("Scene4/KotakAmal.png", centre, 0);
+    kotakAmal = addUnseenPicture(layerScene, "Scene4/KotakAmal.png");
     addWallClock();
 }
 
@@ -157,7 +143,7 @@ void SceneLaguE3Menabung::addFallingMoney()
     addCoins();
     for (int i = 0; i < std::ssize(uang); ++i) {
         const bool inFront = i % 2 == 0;
-        uang[i] = addUnseenPicture(fmt::format("Scene2/Uang{}.png", kinds[i]), {}, inFront ? 3 : 2);
+        uang[i] = addUnseenPicture(layerScene, fmt::format("Scene2/Uang{}.png", kinds[i]), {}, inFront ? 3 : 2);
         rain(uang[i], 200 * i, 5 + 0.6 * i);
         uang[i]->run(flutter(inFront ? -1 : 1));
     }
@@ -166,7 +152,7 @@ void SceneLaguE3Menabung::addFallingMoney()
 void SceneLaguE3Menabung::addCoins()
 {
     for (int i = 0; i < std::ssize(koin); ++i) {
-        koin[i] = addUnseenCharacter("Koin", "animation", {}, 2);
+        koin[i] = addUnseenSkeleton(layerScene, "SceneLaguE3MenabungKoin", "animation", {}, 1, 2);
         koin[i]->setTimeScale(GlobalVar::getRandom(9, 11) * 0.1);
         rain(koin[i], 150 * i, 3 + 0.3 * i);
     }
@@ -174,36 +160,20 @@ void SceneLaguE3Menabung::addCoins()
 
 void SceneLaguE3Menabung::addWallClock()
 {
-    jamDinding = addUnseenPicture("Scene9/JamDinding.png", {-25, 600}, 3);
-    jamDindingDetik = addUnseenPicture("Scene9/JamDindingDetik.png", {-26, 622}, 3);
+    jamDinding = addUnseenPicture(layerScene, "Scene9/JamDinding.png", {-25, 600}, 3);
+    jamDindingDetik = addUnseenPicture(layerScene, "Scene9/JamDindingDetik.png", {-26, 622}, 3);
     GlobalVar::setAnchor(jamDindingDetik, {0.5, 0.12});
     jamDindingDetik->run(forever(rotateBy(0.5, 10)));
 }
 
-Skeleton* SceneLaguE3Menabung::addUnseenCharacter(std::string_view name, std::string_view animation, Vec2 position,
-                                                  int z)
-{
-    Skeleton* character = addSkeleton(layerScene, fmt::format("{}{}", score.name, name), position, 1, z);
-    character->addAnimation(0, animation, true);
-    character->setOpacity(0);
-    return character;
-}
-
-Sprite* SceneLaguE3Menabung::addUnseenPicture(std::string_view picture, Vec2 position, int z)
-{
-    Sprite* sprite = addPicture(layerScene, picture, position, z);
-    sprite->setOpacity(0);
-    return sprite;
-}
-
 void SceneLaguE3Menabung::startSpine()
 {
-    anak = addUnseenCharacter("Anak", "Animasi1", {512, -25}, 3);
-    matahari = addUnseenCharacter("Matahari", "animation", {850, 680}, 2);
+    anak = addUnseenSkeleton(layerScene, "SceneLaguE3MenabungAnak", "Animasi1", {512, -25}, 1, 3);
+    matahari = addUnseenSkeleton(layerScene, "SceneLaguE3MenabungMatahari", "animation", {850, 680}, 1, 2);
     scrollBand(bg[0], bg[1], 8, {0, -768});
     cahaya[0]->run(forever(rotateBy(1, -20)));
     cahaya[1]->run(forever(rotateBy(1, 20)));
-    runOnEach(std::array{celenganAyam, kotakAmal}, forever(pulse(1, 0.9)));
+    runOnEach({celenganAyam, kotakAmal}, forever(pulse(1, 0.9)));
 }
 
 void SceneLaguE3Menabung::songEnd()
@@ -249,7 +219,8 @@ void SceneLaguE3Menabung::playAnim(int step)
 
 void SceneLaguE3Menabung::overlay(std::string_view picture, double hold, int z, double fade)
 {
-    addUnseenPicture(picture, centre, z)->run(sequence(fadeIn(fade), delay(hold), fadeOut(0.2), removeSelf()));
+    addUnseenPicture(layerScene, picture, centre, z)
+        ->run(sequence(fadeIn(fade), delay(hold), fadeOut(0.2), removeSelf()));
 }
 
 bool SceneLaguE3Menabung::takeTurn()
@@ -264,7 +235,7 @@ bool SceneLaguE3Menabung::takeTurn()
 void SceneLaguE3Menabung::boyDancesInHisRoom()
 {
     mas->setOpacity(0);
-    stand(anak, {512, -25}, 1);
+    standAt(anak, {512, -25}, 1);
     overlay("Scene2/BG.png", 25, 1, 0.3);
     anak->run(fadeIn(0.2));
     runOnEach(cahaya, fadeOut(0.2));
@@ -312,7 +283,7 @@ void SceneLaguE3Menabung::boyShares()
     overlay("Scene5/Frame2BG.png", 3.5);
     overlay("Scene5/Frame1BG.png", 3.5);
     matahari->run(fadeIn(0.2));
-    stand(anak, {772, 100}, 0.5);
+    standAt(anak, {772, 100}, 0.5);
     anak->run(showFor(0.2, 3.5));
 }
 
@@ -328,7 +299,8 @@ void SceneLaguE3Menabung::tambahan()
 void SceneLaguE3Menabung::moneyBoxOverflows()
 {
     overlay("Scene6/BG.png", 4);
-    addUnseenCharacter("Anak2", "animation", {512, -150}, 2)->run(sequence(showFor(0.2, 3.7), removeSelf()));
+    addUnseenSkeleton(layerScene, "SceneLaguE3MenabungAnak2", "animation", {512, -150}, 1, 2)
+        ->run(showOnce(0.2, delay(3.7)));
     runOnEach(uang, fadeIn(0.3));
     runOnEach(koin, fadeIn(0.3));
     mas->setOpacity(0);
@@ -340,7 +312,7 @@ void SceneLaguE3Menabung::boyGoesToTheBank()
     overlay("Scene7/Frame1BGF.png", 4);
     const Action visit = sequence(fadeIn(0.3), delay(3.8), fadeOut(0.2));
     anak->run(visit);
-    stand(anak, {806, 120}, 0.4);
+    standAt(anak, {806, 120}, 0.4);
     matahari->setRotation(-20);
     matahari->run(sequence(visit, rotateBy(0.1, 20)));
     runOnEach(uang, fadeOut(0.1));
@@ -363,14 +335,15 @@ void SceneLaguE3Menabung::savingsPileUp()
 
     overlay("Scene8/BG.png", 4);
     for (const Stack& stack : backToFront)
-        addUnseenPicture(stack.picture, {512, stack.y}, 1)->run(after(stack.wait, showFor(0.2, 3.5), removeSelf()));
+        addUnseenPicture(layerScene, stack.picture, {512, stack.y}, 1)
+            ->run(after(stack.wait, showOnce(0.2, delay(3.5))));
     runOnEach(uang, fadeIn(0.3));
 }
 
 void SceneLaguE3Menabung::tellerServes()
 {
     overlay("Scene9/BG.png", 4);
-    runOnEach(std::array{jamDinding, jamDindingDetik}, showFor(0.2, 3.8));
+    runOnEach({jamDinding, jamDindingDetik}, showFor(0.2, 3.8));
     mas->run(fadeIn(0.2));
     runOnEach(uang, fadeOut(0.1));
     runOnEach(koin, fadeOut(0.1));
@@ -383,7 +356,7 @@ void SceneLaguE3Menabung::tellerShowsThePassbook()
 {
     overlay("Scene9/BG.png", 3.8);
     mas->switchTo("Klik2");
-    runOnEach(std::array<Node*, 3>{mas, jamDinding, jamDindingDetik}, showFor(0.2, 3.8));
+    runOnEach({mas, jamDinding, jamDindingDetik}, showFor(0.2, 3.8));
 }
 
 void SceneLaguE3Menabung::farewellAtHome()
@@ -400,7 +373,7 @@ void SceneLaguE3Menabung::farewellAtTheBank()
     overlay("Scene7/Frame2BG.png", 3.8);
     overlay("Scene7/Frame1BGF.png", 3.8);
     anak->run(showFor(0.2, 3.8));
-    stand(anak, {806, 120}, 0.4);
+    standAt(anak, {806, 120}, 0.4);
 }
 
 void SceneLaguE3Menabung::farewellAmongFriends()

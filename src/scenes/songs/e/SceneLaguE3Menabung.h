@@ -25,8 +25,6 @@ private:
     void addFallingMoney();
     void addCoins();
     void addWallClock();
-    Skeleton* addUnseenCharacter(std::string_view name, std::string_view animation, Vec2 position, int z);
-    Sprite* addUnseenPicture(std::string_view picture, Vec2 position, int z);
 
     /// Lays a full-window picture over the sky for a while.
     void overlay(std::string_view picture, double hold, int z = 1, double fade = 0.2);

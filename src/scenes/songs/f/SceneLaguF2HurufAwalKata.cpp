@@ -60,7 +60,6 @@ const SongScore SceneLaguF2HurufAwalKata::score{
 
 namespace {
 
-constexpr Vec2 centre{512, 384};
 constexpr double closeUp = 1.3;
 constexpr Vec2 closeUpLift{0, 100};
 
@@ -266,12 +265,13 @@ void SceneLaguF2HurufAwalKata::teach(Letter letter)
     const Pace pace = closesVerse ? Pace{0.26, 4.1, 1.3} : Pace{0.27, 4.3, 1.5};
 
     if (opensVerse)
-        addUnseenPicture("BGFrame2.png", centre)->run(showOnce(0.2, delay(17.8)));
-    addUnseenPicture(letterPicture(letter), letterPlace)->run(showOnce(0.2, repeat(8, pulse(pace.pulse, 1.1))));
+        addUnseenPicture(this, "BGFrame2.png", centre, lessonZ)->run(showOnce(0.2, delay(17.8)));
+    addUnseenPicture(this, letterPicture(letter), letterPlace, lessonZ)
+        ->run(showOnce(0.2, repeat(8, pulse(pace.pulse, 1.1))));
     addWrittenWord(letter, wordPlace, lessonZ)
         ->run(after(1.5, writeOut(), delay(pace.hold), fadeOut(0.2), removeSelf()));
     addChild(std::make_unique<ParticleEmitter>(lessonSparkle()), lessonZ)->setPosition(GlobalVar::at({327, 358}));
-    addUnseenPicture(things[letter], thingPlace)->run(showOnce(0.2, jumpBy(pace.jumps, {}, 10, 5)));
+    addUnseenPicture(this, things[letter], thingPlace, lessonZ)->run(showOnce(0.2, jumpBy(pace.jumps, {}, 10, 5)));
 }
 
 void SceneLaguF2HurufAwalKata::coba()
@@ -283,13 +283,6 @@ void SceneLaguF2HurufAwalKata::coba()
     for (int letter = A; letter <= H; ++letter)
         addWrittenWord(letter, cells[letter % cells.size()], overLyricLine)
             ->run(after(letter, writeOut(), delay(1.6), together(hop(0.4, 20), fadeOut(0.4)), removeSelf()));
-}
-
-Sprite* SceneLaguF2HurufAwalKata::addUnseenPicture(std::string_view picture, Vec2 position)
-{
-    Sprite* sprite = addPicture(this, picture, position, lessonZ);
-    sprite->setOpacity(0);
-    return sprite;
 }
 
 ProgressBar* SceneLaguF2HurufAwalKata::addWrittenWord(int letter, Vec2 position, int z)

@@ -27,7 +27,6 @@ private:
     void addFirstLesson();
     void addDesk();
     void addParadeLetters();
-    Sprite* addUnseenPicture(std::string_view picture, Vec2 position);
     ProgressBar* addWrittenWord(int letter, Vec2 position, int z);
 
     void lampLightsUp();
