@@ -13,18 +13,17 @@ namespace {
 void run(const Options& options)
 {
     const auto content = std::filesystem::canonical("/proc/self/exe").parent_path() / "content";
-    const auto data = std::filesystem::absolute(options.data);
 
     if (options.settings)
         settings() = readSettings(*options.settings);
     std::optional<LocalServices> localServices;
     if (settings().catalogue.url.empty())
-        localServices.emplace(content / "server", data).applyTo(settings());
+        localServices.emplace(content / "server").applyTo(settings());
 
     Engine engine({
         .screen = options.screen,
         .assets = content / "assets",
-        .data = data,
+        .data = std::filesystem::absolute(options.data),
         .caFile = settings().caFile,
         .headless = options.headless,
         .manualClock = options.manualClock,

@@ -1,11 +1,10 @@
 #include "desktop/services/LocalServices.h"
 
-#include "engine/storage/Files.h"
-
 #include <fmt/format.h>
 #include <httplib.h>
 #include <openssl/crypto.h>
 #include <openssl/rand.h>
+#include <sys/mman.h>
 
 #include <array>
 #include <limits>
@@ -48,6 +47,15 @@ std::string randomPassword()
     if (RAND_bytes(bytes.data(), bytes.size()) != 1)
         throw std::runtime_error("Cannot make a password for the local catalogue");
     return fmt::format("{:02x}", fmt::join(bytes, ""));
+}
+
+/// It is this process's own, and goes with it.
+Handle<std::FILE, std::fclose> fileInMemory(const std::string& text)
+{
+    Handle<std::FILE, std::fclose> file(fdopen(memfd_create("sonarin", MFD_CLOEXEC), "w"));
+    if (!file || std::fputs(text.c_str(), file.get()) == EOF || std::fflush(file.get()) != 0)
+        throw std::runtime_error("Cannot keep the certificate of the local web services");
+    return file;
 }
 
 std::string ownUrl(const Request& request)
@@ -109,14 +117,12 @@ void serveGeolocation(Server& server)
 
 } // namespace
 
-LocalServices::LocalServices(const fs::path& serverDir, const fs::path& dataDir)
-    : caFile_(fs::absolute(dataDir / "local-services.pem")), password_(randomPassword()),
+LocalServices::LocalServices(const fs::path& serverDir)
+    : caFile_(fileInMemory(certificate_.pem())), password_(randomPassword()),
       catalogue_(certificate_, std::bind_front(serveCatalogue, serverDir, password_)),
       houseAds_(certificate_, std::bind_front(serveHouseAds, serverDir)),
       nativeAds_(certificate_, std::bind_front(serveNativeAds, serverDir)), geolocation_(certificate_, serveGeolocation)
 {
-    if (!files::write(caFile_, certificate_.pem()))
-        throw std::runtime_error("Cannot write " + caFile_);
 }
 
 void LocalServices::applyTo(Settings& settings) const
@@ -125,7 +131,7 @@ void LocalServices::applyTo(Settings& settings) const
     settings.houseAds.url = houseAds_.url();
     settings.nativeAds.url = nativeAds_.url();
     settings.geolocation.url = geolocation_.url();
-    settings.caFile = caFile_;
+    settings.caFile = fmt::format("/proc/self/fd/{}", fileno(caFile_.get()));
 }
 
 } // namespace sonarin::desktop

@@ -3,6 +3,7 @@
 #include "desktop/services/HttpsServer.h"
 #include "services/Settings.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -12,16 +13,15 @@ namespace sonarin::desktop {
 /// geolocation. The certificate and the catalogue's password are new at each start.
 class LocalServices {
 public:
-    /// Serves `Rivar/` and `ads/` of `serverDir`, and writes the public certificate into `dataDir`.
-    /// Throws std::runtime_error when they cannot start.
-    LocalServices(const std::filesystem::path& serverDir, const std::filesystem::path& dataDir);
+    /// Serves `Rivar/` and `ads/` of `serverDir`. Throws std::runtime_error when they cannot start.
+    explicit LocalServices(const std::filesystem::path& serverDir);
 
     /// Sets the four addresses, the catalogue's credentials and the certificate to trust.
     void applyTo(Settings& settings) const;
 
 private:
     Certificate certificate_;
-    std::string caFile_;
+    Handle<std::FILE, std::fclose> caFile_;
     std::string password_;
     HttpsServer catalogue_;
     HttpsServer houseAds_;

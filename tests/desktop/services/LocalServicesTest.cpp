@@ -22,7 +22,7 @@ struct LocalServicesTest : testing::Test {
     {
         for (const std::string name : {"Rivar/a b.zip", "ads/house.png", "ads/native.png"})
             files::write(root / "server/" + name, name);
-        services.emplace(root / "server", root / "data");
+        services.emplace(root / "server");
         services->applyTo(settings);
         net::start({settings.caFile});
     }
@@ -59,16 +59,17 @@ TEST_F(LocalServicesTest, TheCatalogueServesItsOwnTreeToItsOwnUser)
         EXPECT_EQ(get(settings.houseAds.url, path).status, 404) << path;
 }
 
-TEST_F(LocalServicesTest, SecretsAreNewAtEachStartAndNeverWritten)
+TEST_F(LocalServicesTest, EachStartHasSecretsOfItsOwn)
 {
-    ASSERT_THAT(files::list(root / "data"), testing::ElementsAre(settings.caFile));
     const std::string certificate = files::read(settings.caFile).value();
     EXPECT_THAT(certificate, testing::Not(testing::HasSubstr("PRIVATE")));
 
     Settings next;
-    LocalServices(root / "server", root / "data").applyTo(next);
+    const LocalServices second(root / "server");
+    second.applyTo(next);
     EXPECT_NE(next.catalogue.password, settings.catalogue.password);
-    EXPECT_NE(files::read(next.caFile), certificate);
+    EXPECT_NE(files::read(next.caFile).value(), certificate);
+    EXPECT_EQ(files::read(settings.caFile), certificate);
 }
 
 TEST_F(LocalServicesTest, EveryAddressInTheSampleAnswersLeadsSomewhere)
