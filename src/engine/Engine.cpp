@@ -123,11 +123,11 @@ void Engine::run()
     const SceneManager& scenes = stage_->scenes;
     lastFrame_ = Clock::now();
     for (auto nextFrame = lastFrame_; !scenes.ended();) {
+        handleEvents(); // First, so that the frame can put right what the input did before it is drawn.
         const auto now = Clock::now();
         const Duration elapsed = now - std::exchange(lastFrame_, now);
-        if (!options_.manualClock)
+        if (!options_.manualClock && !scenes.ended())
             update(elapsed);
-        handleEvents();
         // On the manual clock an unseen frame would only be the last one again.
         if (scenes.drawing() && !(options_.manualClock && options_.headless))
             draw();
@@ -138,6 +138,9 @@ void Engine::run()
 
 void Engine::advance(double seconds, double step)
 {
+    if (fromSeconds(seconds) == Duration::zero())
+        update({});
+
     // Each frame's end is rounded on its own, so that the frames add up exactly.
     Duration done{};
     for (double frame = 1; done < fromSeconds(seconds) && !stage_->scenes.ended(); ++frame) {
@@ -187,6 +190,10 @@ void Engine::waitUntil(Clock::time_point time)
 
 void Engine::input(const Input& input)
 {
+    // In the background nothing new may start, but what is held may still be let go.
+    const auto* touch = std::get_if<Touch>(&input);
+    if (inBackground_ && !(touch && touch->phase == Touch::Phase::ended))
+        return;
     stage_->scenes.handle(input);
     enterNextScene();
 }

@@ -72,7 +72,7 @@ public:
 
     // What the main loop does, for the console and the tests to do by hand.
 
-    /// Runs frames of `step` seconds without drawing them.
+    /// Runs frames of `step` seconds without drawing them. No time at all still makes one frame.
     void advance(double seconds, double step = 1.0 / 60);
     void input(const Input& input);
     void tap(Vec2 point);

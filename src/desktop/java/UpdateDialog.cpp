@@ -27,7 +27,8 @@ void addButton(Node* card, const std::string& caption, Color color, double x, Me
 
 } // namespace
 
-UpdateDialog::UpdateDialog(bool forced, const std::function<void()>& onUpdate) : ColorLayer({0, 0, 0, 160})
+UpdateDialog::UpdateDialog(bool forced, const std::function<void()>& onUpdate)
+    : ColorLayer({0, 0, 0, 160}), forced_(forced)
 {
     Node* rim = GlobalVar::addChildFromParent(std::make_unique<Card>(Size{640, 370}, MessageBox::ink), this);
     Node* card = GlobalVar::addChildFromParent(std::make_unique<Card>(Size{632, 362}, MessageBox::paper, 20), rim);
@@ -46,6 +47,12 @@ UpdateDialog::UpdateDialog(bool forced, const std::function<void()>& onUpdate) :
         onUpdate();
         removeFromParent();
     });
+}
+
+void UpdateDialog::onKeyPressed(Key key)
+{
+    if (key == Key::back && !forced_)
+        removeFromParent();
 }
 
 } // namespace sonarin::desktop

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 
 #include <fmt/core.h>
+#include <rapidjson/memorystream.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -57,6 +58,20 @@ private:
     std::string_view usage_;
 };
 
+/// With U+FFFD in place of each broken byte. Some texts come from outside, and JSON must be UTF-8.
+std::string wellFormed(std::string_view text)
+{
+    std::string result;
+    while (!text.empty()) {
+        rapidjson::MemoryStream bytes(text.data(), text.size());
+        unsigned character = 0;
+        const bool sound = rapidjson::UTF8<>::Decode(bytes, &character);
+        result += sound ? text.substr(0, bytes.Tell()) : "\uFFFD";
+        text.remove_prefix(sound ? bytes.Tell() : 1);
+    }
+    return result;
+}
+
 /// One JSON object.
 class Answer {
 public:
@@ -100,7 +115,12 @@ public:
     }
 
 private:
-    void value(std::string_view text) { writer_.String(text.empty() ? "" : text.data(), text.size()); }
+    void value(std::string_view text)
+    {
+        const std::string utf8 = wellFormed(text);
+        writer_.String(utf8.data(), utf8.size());
+    }
+
     void value(double number) { writer_.Double(std::isfinite(number) ? std::round(number * 1e6) / 1e6 : 0); }
     void value(std::same_as<bool> auto truth) { writer_.Bool(truth); }
     void value(int number) { writer_.Int(number); }

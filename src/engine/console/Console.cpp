@@ -80,11 +80,14 @@ void Console::receive(Client& client)
 {
     std::array<char, 4096> buffer{};
     const ssize_t count = recv(client.socket.descriptor(), buffer.data(), buffer.size(), 0);
-    if (count <= 0) {
-        client.talking = count < 0 && isWorthRetrying();
+    if (count < 0) {
+        client.talking = isWorthRetrying();
         return;
     }
+    client.talking = count > 0;
     client.received.append(buffer.data(), count);
+    if (!client.talking && !client.received.empty())
+        client.received += '\n'; // The last line needs no line break.
 
     for (auto end = client.received.find('\n'); end != std::string::npos; end = client.received.find('\n')) {
         std::string line = client.received.substr(0, end);

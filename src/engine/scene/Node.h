@@ -150,6 +150,9 @@ protected:
     virtual bool onTouchBegan(Vec2 /*point*/) { return false; }
     virtual void onTouchMoved(Vec2 /*point*/) {}
     virtual void onTouchEnded(Vec2 /*point*/) {}
+
+    /// Keys reach every node of a scene. A modal node of the overlay keeps them from the scene below.
+    virtual bool isModal() const { return false; }
     virtual void onKeyPressed(Key /*key*/) {}
     virtual void onKeyReleased(Key /*key*/) {}
     virtual void onAcceleration(const Acceleration& /*acceleration*/) {}

@@ -69,6 +69,7 @@ bool Scene::handle(const Input& input)
 
     std::vector<Node*> nodes;
     collect(*this, nodes);
+    const bool taken = std::ranges::any_of(nodes, &Node::isModal);
     for (Node* node : nodes) {
         if (!node->scene_)
             continue;
@@ -77,7 +78,7 @@ bool Scene::handle(const Input& input)
         else
             node->onAcceleration(std::get<Acceleration>(input));
     }
-    return true;
+    return taken;
 }
 
 bool Scene::handleTouch(const Touch& touch)

@@ -36,7 +36,7 @@ public:
     /// ones would: calls come in order, and what they start gets the rest of the frame.
     void runFrame(Duration length);
 
-    /// False when a touch began and no node took it.
+    /// Whether it was taken: a touch that begins by any node, and other input by a modal one.
     bool handle(const Input& input);
 
     /// Every node, hidden ones too, in drawing order. It holds until the next call.

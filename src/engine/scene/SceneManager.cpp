@@ -69,7 +69,7 @@ void SceneManager::handle(const Input& input)
     }
     if (touch && !Rect{0, 0, winSize().width, winSize().height}.contains(touch->position))
         return;
-    const bool takenByOverlay = overlay_.handle(input) && touch;
+    const bool takenByOverlay = overlay_.handle(input);
     if (Scene* scene = shownScene(); scene && !takenByOverlay)
         scene->handle(input);
 }

@@ -1,5 +1,6 @@
 #include "bridge/Bridge.h"
 #include "engine/net/Net.h"
+#include "scenes/menu/SceneUtamaMenu.h"
 #include "services/GlobalVar.h"
 #include "services/Settings.h"
 #include "services/TamroRes.h"
@@ -63,6 +64,18 @@ TEST_F(DesktopJavaTest, AnOptionalUpdateCanBePutOffOrTaken)
         EXPECT_TRUE(sceneCanBeTouched({50, 50}));
     }
     EXPECT_THAT(take(journal::Kind::url), ElementsAre(ownStorePage));
+}
+
+TEST_F(DesktopJavaTest, TheBackKeyPutsAnOptionalUpdateOffAndGoesNoFurther)
+{
+    launchApp();
+    enter(SceneUtamaMenu::scene());
+    bridge::showDialogUpdate(false);
+    engine().pressBack();
+    EXPECT_THAT(overlayTexts(), IsEmpty());
+    EXPECT_THAT(nodes("PanelExit.png"), IsEmpty());
+    engine().pressBack();
+    EXPECT_THAT(nodes("PanelExit.png"), testing::SizeIs(1));
 }
 
 TEST_F(DesktopJavaTest, AForcedUpdateOnlyLeadsToTheStore)

@@ -1,6 +1,7 @@
 #include "engine/console/Console.h"
 
 #include "engine/actions/Actions.h"
+#include "engine/base/MainQueue.h"
 #include "engine/console/Commands.h"
 #include "engine/scene/Label.h"
 #include "engine/storage/Files.h"
@@ -75,6 +76,15 @@ TEST_F(ConsoleTest, SceneListsNodesWhereTheyStandInTheWindow)
     EXPECT_EQ(Image::decode(*files::read(dataDir() / "a shot.png"))->width(), 1366);
 }
 
+TEST_F(ConsoleTest, AdvancingByNothingDeliversWhatHasArrivedAndAnswersAreUtf8)
+{
+    emptyLayer();
+    mainQueue::post([] { journal::record(journal::Kind::message, "\U0001F3B5 \xff \xe2("); });
+    ask("advance 0");
+    EXPECT_EQ(ask("events")["events"].elements().at(0)["text"].asString(), "\U0001F3B5 \uFFFD \uFFFD(");
+    EXPECT_EQ(ask("scene")["time"].asDouble(), 0);
+}
+
 TEST_F(ConsoleTest, ALineThatCannotBeCarriedOutGivesAnErrorAndDoesNothing)
 {
     emptyLayer();
@@ -94,7 +104,7 @@ TEST_F(ConsoleTest, AnswersLineByLineOnLoopbackOnlyAndNotToABrowser)
     EXPECT_FALSE(connectTo("127.0.0.2", console.port()));
 
     const Socket silent = connectTo("127.0.0.1", console.port());
-    EXPECT_EQ(converse(console, {"ba", "ck\r\nevents\n"}), "{\"ok\":true}\n{\"events\":[]}\n");
+    EXPECT_EQ(converse(console, {"ba", "ck\r\nevents"}), "{\"ok\":true}\n{\"events\":[]}\n");
     EXPECT_EQ(converse(console, {"POST / HTTP/1.1\r\n\r\nquit\n"}), "");
     EXPECT_FALSE(sceneManager().ended());
 }

@@ -4,6 +4,7 @@
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
 
+#include <SDL_events.h>
 #include <gmock/gmock.h>
 
 namespace sonarin::test {
@@ -108,6 +109,16 @@ TEST_F(SceneManagerTest, ATouchGoesToTheTopmostButtonThatCanTakeIt)
     EXPECT_THAT(notes, ElementsAre("top", "middle", "bottom"));
 }
 
+TEST_F(SceneManagerTest, NothingIsTouchedInTheBackground)
+{
+    addButton(emptyLayer(), "button", {100, 100});
+    engine().enterBackground();
+    engine().tap({100, 100});
+    engine().enterForeground();
+    engine().tap({100, 100});
+    EXPECT_THAT(notes, ElementsAre("button"));
+}
+
 TEST_F(SceneManagerTest, APressedButtonShowsItAndMayBeRemovedUnderTheFinger)
 {
     MenuItem* item = addButton(emptyLayer(), "never", {100, 100});
@@ -133,6 +144,30 @@ TEST_F(SceneManagerTest, AMessageBoxBlocksOnlyWhatItCoversAndGoesAtATouch)
     advance(0.3);
     EXPECT_THAT(notes, ElementsAre("free"));
     EXPECT_EQ(pixel(400, 30), red);
+}
+
+using MainLoopTest = EngineTest;
+
+// Otherwise a list that is dragged past its end would flicker between there and where its frame puts it back.
+TEST_F(MainLoopTest, AFrameRunsBetweenAnInputAndTheNextPicture)
+{
+    struct Witness : Node {
+        void onKeyPressed(Key) override { steps += "key "; }
+        void draw(DrawList&, const Transform&, Color) override
+        {
+            steps += "picture";
+            sceneManager().end();
+        }
+        std::string steps;
+    };
+    options.manualClock = false;
+    Witness* witness = emptyLayer().addChild(std::make_unique<Witness>());
+    witness->scheduleEachFrame([witness] { witness->steps += "frame "; });
+
+    SDL_Event press{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED}};
+    SDL_PushEvent(&press);
+    engine().run();
+    EXPECT_EQ(witness->steps, "key frame picture");
 }
 
 } // namespace
