@@ -21,14 +21,16 @@ bool isPlainName(std::string_view name)
 
 Catalogue::Entry readEntry(const Json& json)
 {
+    const auto codename = json["codename"].asString();
     const auto version = json["version"].asInt();
     return {
         .song = {.version = version.value_or(0),
-                 .codename = json["codename"].asString().value_or(""),
+                 .codename = codename.value_or(""),
                  .title = json["title"].asString().value_or(""),
                  .path = json["path"].asString().value_or(""),
                  .category = json["category"].asInt().value_or(0),
                  .available = json["available"].asInt() == 1},
+        .named = codename.has_value(),
         .versioned = version.has_value(),
     };
 }

@@ -12,6 +12,7 @@ namespace sonarin {
 struct Catalogue {
     struct Entry {
         SongRecord song;
+        bool named = false;     ///< The text gave a codename.
         bool versioned = false; ///< The text gave a version.
     };
 

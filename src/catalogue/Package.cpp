@@ -41,6 +41,13 @@ bool canHoldAFile(const std::filesystem::path& path)
     return type == regular || type == not_found;
 }
 
+/// It is no more than its end record, which minizip does not find at the very start of a file.
+bool hasNoEntries(const std::string& archive)
+{
+    const std::string endRecord = "PK\5\6" + std::string(18, '\0');
+    return files::size(archive) == endRecord.size() && files::read(archive) == endRecord;
+}
+
 /// Reads an archive into a folder of drafts, and then gives those their real names.
 class Unpacking {
 public:
@@ -129,6 +136,8 @@ private:
 
 bool unpack(const std::string& archive, const std::string& root)
 {
+    if (hasNoEntries(archive))
+        return true;
     try {
         Unpacking unpacking(archive, root);
         unpacking.readEntries();

@@ -43,17 +43,19 @@ void SongsVar::registerSongs()
         return;
     checkForNewerApp(*catalogue);
 
-    for (auto& [song, versioned] : catalogue->entries) {
-        setDownloading(song.codename, false);
+    for (auto& [song, named, versioned] : catalogue->entries) {
+        if (named)
+            setDownloading(song.codename, false);
         if (versioned) {
             const int takenIn = store::getInt(versionKey(song.codename));
-            song.hasUpdate = song.version > takenIn;
+            song.hasUpdate = takenIn != 0 && song.version > takenIn;
             if (takenIn == 0)
-                recordVersion(song);
+                store::setInt(versionKey(song.codename), song.version);
         }
-        downloadIcon(song.codename);
-        SongsData.push_back(std::move(song));
+        SongsData.push_back(song);
     }
+    for (const Catalogue::Entry& entry : catalogue->entries)
+        downloadIcon(entry.song.codename);
 }
 
 SongsVar::SONG_STRUCT* SongsVar::find(const std::string& codename)
@@ -88,10 +90,12 @@ std::string SongsVar::catalogueFile()
     return files::writablePath() + "songsdata/data.json";
 }
 
-void SongsVar::recordVersion(SONG_STRUCT& song)
+void SongsVar::recordVersion(const SONG_STRUCT& song)
 {
     store::setInt(versionKey(song.codename), song.version);
-    song.hasUpdate = false;
+    for (SONG_STRUCT& record : SongsData)
+        if (record.codename == song.codename)
+            record.hasUpdate = false;
 }
 
 } // namespace sonarin

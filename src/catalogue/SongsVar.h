@@ -65,13 +65,15 @@ public:
 
 private:
     static std::string catalogueFile();
-    static void recordVersion(SONG_STRUCT& song);
+    static void recordVersion(const SONG_STRUCT& song);
 
-    /// The task's address is a path below the series' folder on the server.
+    /// The task's address is a path below the series' folder on the server. It has both outcomes.
     static void start(Downloader::Task task);
 
     static void onCatalogueDownloaded();
     static void onCatalogueFailed();
+    static void onSongIconDownloaded(const std::string& codename);
+    static void onSongIconFailed() {} ///< The tile keeps the picture that it has.
     static void onSongZipProgress(const std::string& codename, std::int64_t received, std::int64_t expected);
     static void onSongZipDownloaded(const std::string& codename);
     static void onSongZipFailed(const std::string& codename);

@@ -31,6 +31,15 @@ std::string answerFile()
     return files::writablePath() + "songsdata/answer.json";
 }
 
+/// Where an icon arrives, which must not be another song's icon: "temp" and "e" would make "tempe".
+std::string iconDraftFile(std::string codename)
+{
+    do
+        codename.insert(0, "temp");
+    while (SongsVar::find(codename));
+    return SongsVar::iconFile(codename);
+}
+
 std::string packageFile(const std::string& codename)
 {
     return files::writablePath() + codename + ".zip";
@@ -54,8 +63,7 @@ void SongsVar::start(Downloader::Task task)
 {
     const int slot = getIdleDownloader();
     if (slot == poolSize) {
-        if (task.onError)
-            task.onError();
+        task.onError();
         return;
     }
 
@@ -65,8 +73,7 @@ void SongsVar::start(Downloader::Task task)
     for (auto* outcome : {&task.onSuccess, &task.onError}) {
         *outcome = [slot, then = std::move(*outcome)] {
             _isDownloading[slot] = false;
-            if (then)
-                then();
+            then();
         };
     }
     _downloader[slot] = std::make_unique<Downloader>(std::move(task));
@@ -100,7 +107,15 @@ void SongsVar::onCatalogueFailed()
 
 void SongsVar::downloadIcon(const std::string& codename)
 {
-    start({.url = "icons/" + net::escape(codename) + ".png", .destination = iconFile(codename)});
+    start({.url = "icons/" + net::escape(codename) + ".png",
+           .destination = iconDraftFile(codename),
+           .onSuccess = std::bind_front(onSongIconDownloaded, codename),
+           .onError = onSongIconFailed});
+}
+
+void SongsVar::onSongIconDownloaded(const std::string& codename)
+{
+    files::rename(iconDraftFile(codename), iconFile(codename));
 }
 
 void SongsVar::downloadSong(const std::string& codename)
@@ -124,7 +139,7 @@ void SongsVar::onSongZipDownloaded(const std::string& codename)
         onSongZipFailed(codename);
         return;
     }
-    if (SONG_STRUCT* song = find(codename))
+    if (const SONG_STRUCT* song = find(codename))
         recordVersion(*song);
     setDownloading(codename, false);
     listener().onDownloadComplete(codename);

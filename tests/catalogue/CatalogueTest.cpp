@@ -22,8 +22,8 @@ TEST(CatalogueTest, AValueOfTheWrongTypeCountsAsMissing)
     ASSERT_TRUE(catalogue);
     EXPECT_FALSE(catalogue->appVersion);
     EXPECT_FALSE(catalogue->forcedUpdate);
-    EXPECT_THAT(catalogue->entries, ElementsAre(FieldsAre(FieldsAre(3, false, "a", "Lagu", "A", 7, true), true),
-                                                FieldsAre(FieldsAre(0, false, "", "", "", 0, false), false)));
+    EXPECT_THAT(catalogue->entries, ElementsAre(FieldsAre(FieldsAre(3, false, "a", "Lagu", "A", 7, true), true, true),
+                                                FieldsAre(FieldsAre(0, false, "", "", "", 0, false), false, false)));
 }
 
 TEST(CatalogueTest, OnlyAnObjectIsACatalogue)

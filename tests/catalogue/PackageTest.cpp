@@ -60,6 +60,12 @@ TEST_F(PackageTest, OverwritesWhatItHoldsAndLeavesTheRest)
     EXPECT_TRUE(files::isDirectory(root + "Song/spine"));
 }
 
+TEST_F(PackageTest, AnArchiveWithoutEntriesIsSound)
+{
+    EXPECT_TRUE(unpack(zipOf({})));
+    EXPECT_EQ(tree(), treeOf(song("old")));
+}
+
 TEST_F(PackageTest, ABadNameFailsAndChangesNothing)
 {
     std::string tooLong = "Song/";

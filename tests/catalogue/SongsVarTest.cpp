@@ -73,11 +73,13 @@ TEST_F(SongsVarTest, AForcedUpdateHaltsTheAppAndEndsItAtItsReturn)
 TEST_F(SongsVarTest, EachIconReachesItsOwnFileWhateverTheCodename)
 {
     const std::vector<std::string> codenames{"tempe", "e", "apa? #1 100%"};
+    registerSongs(catalogueOf({song(codenames[0]), song(codenames[1]), song(codenames[2])}));
     for (const std::string& codename : codenames) {
         serve("icons/" + codename + ".png", codename);
         SongsVar::downloadIcon(codename);
-        ASSERT_TRUE(waitUntil([] { return SongsVar::getIdleDownloader() == 0; }));
+        ASSERT_TRUE(waitUntil([&] { return files::exists(SongsVar::iconFile(codename)); }));
     }
+    EXPECT_THAT(files::list(writable("icons")), SizeIs(codenames.size()));
     for (const std::string& codename : codenames)
         EXPECT_EQ(files::read(writable("icons/" + codename + ".png")), codename);
 }
@@ -93,6 +95,7 @@ TEST_F(SongsVarTest, ADownloadThatEndsAwayFromTheMenuIsStillRecorded)
     ASSERT_TRUE(waitUntil([] { return !SongsVar::isDownloading("a b?"); }));
     EXPECT_TRUE(SongsVar::isInstalled("a b?"));
     EXPECT_EQ(store::getInt("VER_a b?"), 3);
+    EXPECT_FALSE(SongsVar::SongsData[0].hasUpdate || SongsVar::SongsData[1].hasUpdate);
     EXPECT_THAT(javaCalls("showToast"), IsEmpty());
 }
 
