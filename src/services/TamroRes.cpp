@@ -62,7 +62,7 @@ void TamroRes::initSprite(Sprite* sprite, const std::string& path, bool /*ignore
 void TamroRes::loadTexturePack(const std::string& name)
 {
     if (mode == texturePacks)
-        loadedPacks[name] = readTexturePack("tpack/" + name + ".plist", "tpack/" + name + ".png");
+        loadedPacks[name] = readTexturePack("tpack/" + name + ".plist", name + ".png");
 }
 
 void TamroRes::unloadTexturePack(const std::string& name)

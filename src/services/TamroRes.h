@@ -39,7 +39,8 @@ public:
     /// Starts the sprite afresh with another picture; it stays as it is when that cannot be loaded.
     static void initSprite(Sprite* sprite, const std::string& path, bool ignored = false);
 
-    /// In the mode `texturePacks`, the frames of "tpack/NAME.plist" stand in for the pictures of the same paths.
+    /// In the mode `texturePacks`, the frames that "tpack/NAME.plist" cuts from "NAME.png" stand in for the pictures
+    /// of the same paths.
     static void loadTexturePack(const std::string& name);
     static void unloadTexturePack(const std::string& name);
 };

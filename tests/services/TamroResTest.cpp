@@ -34,7 +34,7 @@ TEST_F(TamroResTest, AMissingPictureGivesAPlaceholderAndOneError)
 TEST_F(TamroResTest, APacksFramesStandInForFilesOnlyInTheirMode)
 {
     const TempDir assets;
-    files::write(assets / "tpack/farm.png", files::read(options.assets + "/gfx/ButtonHome1.png").value());
+    files::write(assets / "farm.png", files::read(options.assets + "/gfx/ButtonHome1.png").value());
     files::write(assets / "tpack/farm.plist", R"(<plist><dict><key>frames</key><dict>
         <key>Farm/cow.png</key> <dict><key>offset</key><string>{0,0}</string>
                                       <key>frame</key><string>{{2,4},{30,20}}</string></dict></dict></dict></plist>)");

@@ -36,48 +36,53 @@ Action becomes(double scale, Color tint)
 
 } // namespace
 
-NavPanel::NavPanel() : Sprite(TamroRes::frame("PanelNavigasi.png"))
+NavPanel::NavPanel()
+    : Sprite(TamroRes::frame("PanelNavigasi.png")), navThemes(addButton(0)), navInfo(addButton(1)),
+      navApps(addButton(2))
 {
     setPosition(GlobalVar::at({512, 689}));
     setTag(ordinaryTag);
     GlobalVar::setAnchor(this, {0.5, 1}); // The squash hangs from the top edge.
+}
 
-    for (std::size_t i = 0; i < layout.size(); ++i) {
-        buttons_[i] = GlobalVar::addChildFromParent(TamroRes::sprite(layout[i].picture(false)), this, layout[i].offset);
-        buttons_[i]->setTag(ordinaryTag);
-        buttons_[i]->setScale(buttonScale);
-    }
+Sprite* NavPanel::addButton(int page)
+{
+    Sprite* button =
+        GlobalVar::addChildFromParent(TamroRes::sprite(layout[page].picture(false)), this, layout[page].offset);
+    button->setTag(ordinaryTag);
+    button->setScale(buttonScale);
+    return button;
 }
 
 void NavPanel::markPage(int page)
 {
-    for (int i = 0; i < std::ssize(buttons_); ++i) {
-        TamroRes::initSprite(buttons_[i], layout[i].picture(i == page));
-        buttons_[i]->setTag(i == page ? currentPageTag : ordinaryTag);
+    for (int i = 0; i < std::ssize(layout); ++i) {
+        TamroRes::initSprite(buttons()[i], layout[i].picture(i == page));
+        buttons()[i]->setTag(i == page ? currentPageTag : ordinaryTag);
     }
 }
 
 void NavPanel::shrinkButtons()
 {
-    for (Node* button : buttons_)
+    for (Node* button : buttons())
         button->run(scaleTo(0.25, 0));
 }
 
 void NavPanel::restoreButtons()
 {
-    if (buttons_.front()->scale().x >= 0.75)
+    if (navThemes->scale().x >= 0.75)
         return;
-    for (Node* button : buttons_)
+    for (Node* button : buttons())
         button->run(scaleTo(0.25, buttonScale));
 }
 
 void NavPanel::press(Vec2 point)
 {
     releaseButton(); // The exit panel may have kept the last release from it.
-    for (int i = 0; i < std::ssize(buttons_); ++i) {
-        if (buttons_[i]->tag() != currentPageTag && holds(*buttons_[i], point)) {
+    for (int i = 0; i < std::ssize(layout); ++i) {
+        if (buttons()[i]->tag() != currentPageTag && holds(*buttons()[i], point)) {
             pressedNav = i;
-            buttons_[i]->run(becomes(0.68, Color::grey));
+            buttons()[i]->run(becomes(0.68, Color::grey));
             return;
         }
     }
@@ -89,7 +94,7 @@ void NavPanel::press(Vec2 point)
 
 void NavPanel::drag(Vec2 point)
 {
-    if (pressedNav && !holds(*buttons_[*pressedNav], point))
+    if (pressedNav && !holds(*buttons()[*pressedNav], point))
         releaseButton();
 }
 
@@ -111,7 +116,7 @@ bool NavPanel::holds(const Node& button, Vec2 point) const
 std::optional<int> NavPanel::releaseButton()
 {
     if (pressedNav)
-        buttons_[*pressedNav]->run(becomes(buttonScale, Color::white));
+        buttons()[*pressedNav]->run(becomes(buttonScale, Color::white));
     return std::exchange(pressedNav, {});
 }
 

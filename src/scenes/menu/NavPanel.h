@@ -28,10 +28,15 @@ public:
     std::optional<int> release();
 
 private:
+    Sprite* addButton(int page);
+    /// By page.
+    std::array<Sprite*, 3> buttons() const { return {navThemes, navInfo, navApps}; }
     bool holds(const Node& button, Vec2 point) const;
     std::optional<int> releaseButton();
 
-    std::array<Sprite*, 3> buttons_{};
+    Sprite* navThemes;
+    Sprite* navInfo;
+    Sprite* navApps;
     std::optional<int> pressedNav;
 };
 

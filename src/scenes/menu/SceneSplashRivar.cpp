@@ -77,6 +77,11 @@ SceneSplashRivar::SceneSplashRivar()
     run(sequence(call([this] { playSplashRivar(); }), after(5.2, call([this] { finish(); }))));
 }
 
+void SceneSplashRivar::setAnchor(Node* picture, Vec2 anchor)
+{
+    GlobalVar::setAnchor(picture, anchor);
+}
+
 Node* SceneSplashRivar::addPicture(const std::string& name, Vec2 position, int z)
 {
     return addChild(TamroRes::sprite("Splash/" + name, GlobalVar::at(position)), z);
@@ -165,8 +170,8 @@ void SceneSplashRivar::singerSways()
     const auto wave = [&](double degrees) {
         return together(sequence(rotateBy(beat, degrees), rotateBy(beat, -degrees)), sway);
     };
-    GlobalVar::setAnchor(rightHand_, {0.9, 0.6});
-    GlobalVar::setAnchor(leftHand_, {0.15, 0.15});
+    setAnchor(rightHand_, {0.9, 0.6});
+    setAnchor(leftHand_, {0.15, 0.15});
     rightHand_->run(dance(wave(20)));
     leftHand_->run(dance(wave(18)));
     singer_->run(dance(sway, toggleVisibility()));

@@ -15,6 +15,9 @@ public:
     SceneSplashRivar();
 
 private:
+    /// Changes the picture's anchor without moving it.
+    static void setAnchor(Node* picture, Vec2 anchor);
+
     Node* addPicture(const std::string& name, Vec2 position, int z = 2);
     Node* addCloud(Vec2 position, double frameHeight);
     void addDancers();

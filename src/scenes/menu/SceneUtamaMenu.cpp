@@ -158,10 +158,10 @@ void SceneUtamaMenu::onTouchEnded(Vec2 point)
     const Vec2 onPage = scrollLayer->toLocal(point);
     if (const auto theme = themeTiles.release(onPage); theme && tapped)
         tapTheme(*theme);
-    if (const auto place = songTiles.release(onPage); place && tapped)
-        tapSong(*place);
-    if (const auto app = appTiles.release(onPage); app && tapped)
-        tapApp(*app);
+    if (const auto pressedSong = songTiles.release(onPage); pressedSong && tapped)
+        tapSong(*pressedSong);
+    if (const auto pressedApp = appTiles.release(onPage); pressedApp && tapped)
+        tapApp(*pressedApp);
     if (tapped)
         AdPanel::touch(AdPanel::find(scrollLayer), point);
 }
