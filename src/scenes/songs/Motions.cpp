@@ -34,6 +34,11 @@ Action pulse(double seconds, double peak, double base)
     return sequence(scaleTo(seconds, peak), scaleTo(seconds, base));
 }
 
+Action zoomTo(double seconds, double scale, Vec2 shift)
+{
+    return together(scaleTo(seconds, scale), moveBy(seconds, shift));
+}
+
 Action moveFor(double seconds, Vec2 offset, double hold)
 {
     return sequence(moveBy(seconds, offset), delay(hold), moveBy(seconds, -offset));
@@ -42,6 +47,11 @@ Action moveFor(double seconds, Vec2 offset, double hold)
 Action zoomFor(double seconds, double scale, double hold)
 {
     return sequence(scaleTo(seconds, scale), delay(hold), scaleTo(seconds, 1));
+}
+
+Action zoomFor(double seconds, double scale, Vec2 shift, double hold)
+{
+    return together(zoomFor(seconds, scale, hold), moveFor(seconds, shift, hold));
 }
 
 Action drift(double distance, double seconds, double secondsNextTime)

@@ -22,10 +22,14 @@ Action rock(double seconds, double degrees);
 /// Scales to `peak` and then to `base`.
 Action pulse(double seconds, double peak, double base = 1);
 
+/// Scales to `scale` while it moves by `shift`.
+Action zoomTo(double seconds, double scale, Vec2 shift);
+
 // Each of these goes one way in `seconds`, stays for `hold` and comes back.
 
 Action moveFor(double seconds, Vec2 offset, double hold);
 Action zoomFor(double seconds, double scale, double hold);
+Action zoomFor(double seconds, double scale, Vec2 shift, double hold);
 
 /// A cloud's endless drift sideways and back, at two paces by turns.
 Action drift(double distance, double seconds, double secondsNextTime);

@@ -135,6 +135,13 @@ Layer* SongScene::addLayer(Node* parent, int z)
     return parent->addChild(std::make_unique<Layer>(), z);
 }
 
+ProgressBar* SongScene::addWipePicture(std::string_view picture, Vec2 position, int z)
+{
+    ProgressBar* bar = addChild(std::make_unique<ProgressBar>(TamroRes::frame(path(picture))), z);
+    bar->setPosition(GlobalVar::at(position));
+    return bar;
+}
+
 Sprite* SongScene::addUnseenPicture(Node* parent, std::string_view picture, Vec2 position, int z) const
 {
     Sprite* sprite = addPicture(parent, picture, position, z);
@@ -163,8 +170,7 @@ void SongScene::playOpening()
 
 void SongScene::addTitle()
 {
-    ProgressBar* title = addChild(std::make_unique<ProgressBar>(TamroRes::frame(path("Judul.png"))), titleZ);
-    title->setPosition(GlobalVar::at({462, 423}));
+    ProgressBar* title = addWipePicture("Judul.png", {462, 423}, titleZ);
     title->setScale(variants_.titleScale);
 
     Action wipe = sequence(together(progressTo(variants_.titleWipe, 100), moveBy(variants_.titleWipe, {50, 0})),

@@ -52,6 +52,8 @@ protected:
     /// From "spine/NAME.json" and "spine/NAME.atlas", in its set-up pose.
     static Skeleton* addSkeleton(Node* parent, std::string_view name, Vec2 position, double scale = 1, int z = 0);
     static Layer* addLayer(Node* parent, int z = 0);
+    /// A picture on the song's own layer that `progressTo` uncovers from the left.
+    ProgressBar* addWipePicture(std::string_view picture, Vec2 position, int z);
 
     // These are transparent until a step fades them in. The skeleton loops its animation meanwhile.
 

@@ -78,14 +78,14 @@ void SceneLaguA1KuButuhKauDanDia::addVillageAndSky()
     constexpr Vec2 starPlaces[] = {{102, 677}, {187, 691}, {232, 711}, {349, 690}, {386, 646}, {528, 681},
                                    {636, 557}, {711, 714}, {759, 663}, {895, 701}, {939, 654}, {956, 714}};
 
-    bgMalam = addPicture(layerScene, "Frame1BGMalam.png", {512, 384});
-    bgSore = addPicture(layerScene, "Frame1BGSore.png", {512, 384});
-    bgPagi = addPicture(layerScene, "Frame1BGPagi.png", {512, 384});
+    bgMalam = addPicture(layerScene, "Frame1BGMalam.png", centre);
+    bgSore = addPicture(layerScene, "Frame1BGSore.png", centre);
+    bgPagi = addPicture(layerScene, "Frame1BGPagi.png", centre);
     awan2 = addPicture(layerScene, "Awan2.png", {708, 617});
     awan3 = addPicture(layerScene, "Awan3.png", {830, 680});
-    gedungMalam = addPicture(layerScene, "GedungMalam.png", {512, 384});
-    gedungSore = addPicture(layerScene, "GedungSore.png", {512, 384});
-    gedungPagi = addPicture(layerScene, "GedungPagi.png", {512, 384});
+    gedungMalam = addPicture(layerScene, "GedungMalam.png", centre);
+    gedungSore = addPicture(layerScene, "GedungSore.png", centre);
+    gedungPagi = addPicture(layerScene, "GedungPagi.png", centre);
     awan1 = addPicture(layerScene, "Awan1.png", {444, 607});
     matahariSinar = addPicture(layerScene, "MatahariSinar.png", {629, 677.5});
     matahari = addPicture(layerScene, "Matahari.png", {629, 677});
@@ -99,24 +99,24 @@ void SceneLaguA1KuButuhKauDanDia::addVillageAndSky()
 // Each animal is followed by what it hides behind.
 void SceneLaguA1KuButuhKauDanDia::addGarden()
 {
-    addPicture(layerScene, "Frame1Depan.png", {512, 384});
+    frameDepan = addPicture(layerScene, "Frame1Depan.png", centre);
 
     tikusTanah = addPicture(layerScene, "TikusTanah.png", {462, 225});
-    addPicture(layerScene, "TanahTikus.png", {458, 185});
+    tanahTikus = addPicture(layerScene, "TanahTikus.png", {458, 185});
 
-    addPicture(layerScene, "BayanganRumahAnjing.png", {915, 229});
-    addPicture(layerScene, "BGBelakangAnjing.png", {897.94, 318.1});
+    bayanganRumahAnjing = addPicture(layerScene, "BayanganRumahAnjing.png", {915, 229});
+    bgBelakangAnjing = addPicture(layerScene, "BGBelakangAnjing.png", {897.94, 318.1});
     anjingBadan = addPicture(layerScene, "AnjingBadan.png", {853, 268});
     anjingKepala = addPicture(layerScene, "AnjingKepala.png", {805, 305});
-    addPicture(layerScene, "RumahAnjing.png", {928, 345});
+    rumahAnjing = addPicture(layerScene, "RumahAnjing.png", {928, 345});
 
     kelinci = addPicture(layerScene, "Kelinci.png", {950, 235});
     kelinci->setRotation(-10);
-    addPicture(layerScene, "RumputKelinci.png", {945, -4});
+    rumputKelinci = addPicture(layerScene, "RumputKelinci.png", {945, -4});
 
     tupai = addPicture(layerScene, "Tupai.png", {60, 205});
     tupai->setRotation(10);
-    addPicture(layerScene, "RumputTupai.png", {75, -12});
+    rumputTupai = addPicture(layerScene, "RumputTupai.png", {75, -12});
 }
 
 // The animals hide, and all that belongs in the sky waits outside the window.
@@ -240,10 +240,8 @@ void SceneLaguA1KuButuhKauDanDia::childrenPlay(std::string_view boy, std::string
 // It comes into the sky from above, and bobs there for good.
 void SceneLaguA1KuButuhKauDanDia::sunRises()
 {
-    for (Sprite* sun : {matahari, matahariSinar}) {
-        sun->run(moveBy(8, {0, -200}));
-        sun->run(forever(thereAndBack(4, {0, 20})));
-    }
+    runOnEach({matahari, matahariSinar}, moveBy(8, {0, -200}));
+    runOnEach({matahari, matahariSinar}, forever(thereAndBack(4, {0, 20})));
     matahariSinar->run(forever(rotateBy(8, 360)));
 }
 
@@ -260,25 +258,20 @@ void SceneLaguA1KuButuhKauDanDia::animalsPopUp()
 // The dog, once it is out, wags along.
 void SceneLaguA1KuButuhKauDanDia::animalsHopAndHide()
 {
-    for (Sprite* animal : {kelinci, tupai})
-        animal->run(sequence(repeat(3, hop(0.5, 25), delay(1)), delay(3), sineOut(moveBy(1, {0, -100}))));
+    runOnEach({kelinci, tupai}, sequence(repeat(3, hop(0.5, 25), delay(1)), delay(3), sineOut(moveBy(1, {0, -100}))));
     if (phase() != Phase::afternoon)
         return;
     setPhase(Phase::dogWagged);
-    for (Sprite* dog : {anjingKepala, anjingBadan})
-        dog->run(repeat(6, thereAndBack(0.8, {-10, 0})));
+    runOnEach({anjingKepala, anjingBadan}, repeat(6, thereAndBack(0.8, {-10, 0})));
 }
 
 // The light turns golden, the sun sinks, and the dog comes out of its kennel.
 void SceneLaguA1KuButuhKauDanDia::afternoonComes()
 {
     setPhase(Phase::afternoon);
-    for (Sprite* morning : {bgPagi, gedungPagi})
-        morning->run(after(5, fadeOut(15)));
-    for (Sprite* sun : {matahari, matahariSinar})
-        sun->run(after(13, moveBy(8, {90, -80})));
-    for (Sprite* dog : {anjingBadan, anjingKepala})
-        dog->run(after(18, moveBy(2, {-100, 0})));
+    runOnEach({bgPagi, gedungPagi}, after(5, fadeOut(15)));
+    runOnEach({matahari, matahariSinar}, after(13, moveBy(8, {90, -80})));
+    runOnEach({anjingBadan, anjingKepala}, after(18, moveBy(2, {-100, 0})));
 }
 
 void SceneLaguA1KuButuhKauDanDia::zoomInOnMole(int bobs, double secondsPerMove)
@@ -290,8 +283,7 @@ void SceneLaguA1KuButuhKauDanDia::zoomInOnMole(int bobs, double secondsPerMove)
 
 void SceneLaguA1KuButuhKauDanDia::sunSways()
 {
-    for (Sprite* sun : {matahari, matahariSinar})
-        sun->run(repeat(4, thereAndBack(2, {-50, 0})));
+    runOnEach({matahari, matahariSinar}, repeat(4, thereAndBack(2, {-50, 0})));
 }
 
 // The sun sets and goes round unseen, the moon takes its place, and the clouds part.
@@ -299,16 +291,13 @@ void SceneLaguA1KuButuhKauDanDia::nightFalls()
 {
     setPhase(Phase::night);
     anjingKepala->run(forever(thereAndBack(0.8, {0, -5})));
-    for (Sprite* afternoon : {bgSore, gedungSore})
-        afternoon->run(fadeOut(8));
-    for (Sprite* sun : {matahari, matahariSinar})
-        sun->run(after(2, moveBy(4, {0, -200}), hide(), moveBy(1, {0, 400})));
+    runOnEach({bgSore, gedungSore}, fadeOut(8));
+    runOnEach({matahari, matahariSinar}, after(2, moveBy(4, {0, -200}), hide(), moveBy(1, {0, 400})));
     bulan->run(after(2, moveBy(4, {0, -250})));
 
     const auto driftAway = [](double x) { return after(1, together(moveBy(2, {x, 0}), after(1, fadeOut(1)))); };
     awan1->run(driftAway(-200));
-    awan2->run(driftAway(200));
-    awan3->run(driftAway(200));
+    runOnEach({awan2, awan3}, driftAway(200));
 }
 
 // The children clap as the whole garden comes back into view.
@@ -346,8 +335,7 @@ void SceneLaguA1KuButuhKauDanDia::birdFliesBack()
 // They watch for a while, and drop back into the grass.
 void SceneLaguA1KuButuhKauDanDia::animalsLeapUp(double rise, double height)
 {
-    for (Sprite* animal : {kelinci, tupai})
-        animal->run(sequence(jumpBy(1, {0, rise}, height), delay(6), jumpBy(1, {0, -rise}, 30)));
+    runOnEach({kelinci, tupai}, sequence(jumpBy(1, {0, rise}, height), delay(6), jumpBy(1, {0, -rise}, 30)));
 }
 
 // The bird flies by, the sun takes the moon's place, and the night fades from a morning put behind it.

@@ -46,17 +46,13 @@ private:
     void animalsLeapUp(double rise, double height);
     void morningComes();
 
+    // The village and its sky: in the morning (pagi), the afternoon (sore) and the night (malam).
     Sprite* bgPagi = nullptr;
     Sprite* bgSore = nullptr;
     Sprite* bgMalam = nullptr;
     Sprite* gedungPagi = nullptr;
     Sprite* gedungSore = nullptr;
     Sprite* gedungMalam = nullptr;
-    Sprite* kelinci = nullptr;
-    Sprite* tupai = nullptr;
-    Sprite* tikusTanah = nullptr;
-    Sprite* anjingBadan = nullptr;
-    Sprite* anjingKepala = nullptr;
     Sprite* awan1 = nullptr;
     Sprite* awan2 = nullptr;
     Sprite* awan3 = nullptr;
@@ -64,6 +60,21 @@ private:
     Sprite* matahari = nullptr;
     std::array<Sprite*, 12> bintang{};
     Sprite* bulan = nullptr;
+
+    // The garden.
+    Sprite* frameDepan = nullptr;
+    Sprite* tikusTanah = nullptr; ///< The mole.
+    Sprite* tanahTikus = nullptr;
+    Sprite* bayanganRumahAnjing = nullptr;
+    Sprite* bgBelakangAnjing = nullptr;
+    Sprite* anjingBadan = nullptr;  ///< The dog's body,
+    Sprite* anjingKepala = nullptr; ///< its head
+    Sprite* rumahAnjing = nullptr;  ///< and its kennel.
+    Sprite* kelinci = nullptr;      ///< The rabbit.
+    Sprite* rumputKelinci = nullptr;
+    Sprite* tupai = nullptr; ///< The squirrel.
+    Sprite* rumputTupai = nullptr;
+
     Skeleton* anakCowok = nullptr;
     Skeleton* anakCewek = nullptr;
     Skeleton* burung = nullptr;

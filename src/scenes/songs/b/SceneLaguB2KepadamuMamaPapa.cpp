@@ -26,7 +26,7 @@ Action moveForNight(Vec2 offset)
 
 Action growForNight(double scale, Vec2 offset)
 {
-    return together(zoomFor(dusk, scale, nightLength), moveForNight(offset));
+    return zoomFor(dusk, scale, offset, nightLength);
 }
 
 } // namespace
@@ -110,28 +110,30 @@ void SceneLaguB2KepadamuMamaPapa::addView()
     matahari = addSkeleton(layerScene, "SceneLaguB2KepadamuMamaPapaMatahari", {1016, 650}, 0.6);
     bulan = addPicture(layerScene, "Bulan.png", {816, 750});
     jendelaAwan3 = addPicture(layerScene, "JendelaAwan3.png", {1060, 610});
-    addPicture(layerScene, "JendelaPegunungan.png", {879, 442});
+    jendelaPegunungan = addPicture(layerScene, "JendelaPegunungan.png", {879, 442});
     burung = addSkeleton(layerScene, "SceneLaguB2KepadamuMamaPapaBurung", {739, 524}, 0.7);
-    addPicture(layerScene, "JendelaPager.png", {879, 385});
+    jendelaPager = addPicture(layerScene, "JendelaPager.png", {879, 385});
     semakDepan = addPicture(layerScene, "SemakDepan.png", {879, 349});
     jendelaKelinci = addPicture(layerScene, "JendelaKelinci.png", {972, 335});
     jendelaTupai = addPicture(layerScene, "JendelaTupai.png", {736, 335});
-    addPicture(layerScene, "Rumput.png", {712, 342});
-    addPicture(layerScene, "Rumput.png", {1016, 338});
+    rumput1 = addPicture(layerScene, "Rumput.png", {712, 342});
+    rumput2 = addPicture(layerScene, "Rumput.png", {1016, 338});
 }
 
 // The shutters and the curtains hang from the window's sides.
 void SceneLaguB2KepadamuMamaPapa::addRoom()
 {
-    GlobalVar::setAnchor(addPicture(layerScene, "JendelaPintu.png", {748, 494}), {0, 0.5});
-    GlobalVar::setAnchor(addPicture(layerScene, "JendelaPintu.png", {983, 494}), {1, 0.5});
-    addPicture(layerScene, "JendelaFrame.png", {869, 503});
-    addPicture(layerScene, "BG.png", {512, 384});
+    jendelaPintu1 = addPicture(layerScene, "JendelaPintu.png", {748, 494});
+    GlobalVar::setAnchor(jendelaPintu1, {0, 0.5});
+    jendelaPintu2 = addPicture(layerScene, "JendelaPintu.png", {983, 494});
+    GlobalVar::setAnchor(jendelaPintu2, {1, 0.5});
+    jendelaFrame = addPicture(layerScene, "JendelaFrame.png", {869, 503});
+    bg = addPicture(layerScene, "BG.png", centre);
     jendelaKordenKiri = addPicture(layerScene, "JendelaKordenKiri.png", {996, 510});
     GlobalVar::setAnchor(jendelaKordenKiri, {0.93, 0.5});
     jendelaKordenKanan = addPicture(layerScene, "JendelaKordenKanan.png", {748, 510});
     GlobalVar::setAnchor(jendelaKordenKanan, {0.05, 0.5});
-    addPicture(layerScene, "JendelaAtap.png", {870, 738});
+    jendelaAtap = addPicture(layerScene, "JendelaAtap.png", {870, 738});
 
     anak = addSkeleton(layerScene, "SceneLaguB2KepadamuMamaPapaAnak", {518, 128});
     ayah = addSkeleton(layerScene, "SceneLaguB2KepadamuMamaPapaAyah", {766, 140});
@@ -218,10 +220,8 @@ void SceneLaguB2KepadamuMamaPapa::playAnim(int step)
 // The view leans in to the window, and draws back to the whole room in time for the first line.
 void SceneLaguB2KepadamuMamaPapa::curtainsOpen()
 {
-    layerScene->run(sequence(together(scaleTo(2, 1.4), moveBy(2, {-50, -40})), delay(19),
-                             together(scaleTo(3.5, 1), moveBy(3.5, {250, 150}))));
-    for (Sprite* curtain : {jendelaKordenKanan, jendelaKordenKiri})
-        curtain->run(scaleTo(3, {0.3, 1}));
+    layerScene->run(sequence(zoomTo(2, 1.4, {-50, -40}), delay(19), zoomTo(3.5, 1, {250, 150})));
+    runOnEach({jendelaKordenKanan, jendelaKordenKiri}, scaleTo(3, {0.3, 1}));
 }
 
 void SceneLaguB2KepadamuMamaPapa::gardenWakes()

@@ -36,19 +36,31 @@ private:
     void animalsRun();
     void animalsHopInTurn(int hops);
 
+    // The view through the window (jendela).
     Sprite* jendelaLangit = nullptr;
     Sprite* jendelaLangit2 = nullptr;
     Sprite* bulan = nullptr;
+    Sprite* jendelaPegunungan = nullptr;
+    Sprite* jendelaPager = nullptr;
     Sprite* semakDepan = nullptr;
     Sprite* jendelaKelinci = nullptr;
     Sprite* jendelaTupai = nullptr;
+    Sprite* rumput1 = nullptr;
+    Sprite* rumput2 = nullptr;
     Sprite* jendelaAwan1 = nullptr;
     Sprite* jendelaAwan2 = nullptr;
     Sprite* jendelaAwan3 = nullptr;
-    Sprite* jendelaKordenKanan = nullptr;
-    Sprite* jendelaKordenKiri = nullptr;
     Skeleton* matahari = nullptr;
     Skeleton* burung = nullptr;
+
+    // The room.
+    Sprite* jendelaPintu1 = nullptr;
+    Sprite* jendelaPintu2 = nullptr;
+    Sprite* jendelaFrame = nullptr;
+    Sprite* bg = nullptr;
+    Sprite* jendelaKordenKanan = nullptr;
+    Sprite* jendelaKordenKiri = nullptr;
+    Sprite* jendelaAtap = nullptr;
     Skeleton* anak = nullptr;
     Skeleton* ayah = nullptr;
     Skeleton* ibu = nullptr;

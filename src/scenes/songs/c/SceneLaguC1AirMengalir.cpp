@@ -84,50 +84,50 @@ void SceneLaguC1AirMengalir::buildStage()
 void SceneLaguC1AirMengalir::buildUnderground()
 {
     layerScene2 = addLayer(this);
-    frame2Air2A = addPicture(layerScene2, "Frame2Air2.png", {512, 384});
+    frame2Air2A = addPicture(layerScene2, "Frame2Air2.png", centre);
     frame2Air2B = addPicture(layerScene2, "Frame2Air2.png", {512, -384});
-    frame2LangitA = addPicture(layerScene2, "Frame2Langit.png", {512, 384});
+    frame2LangitA = addPicture(layerScene2, "Frame2Langit.png", centre);
     frame2LangitB = addPicture(layerScene2, "Frame2Langit.png", {-854, 384});
     frame2AirA = addPicture(layerScene2, "Frame2Air.png", {-600, 300});
     frame2AirB = addPicture(layerScene2, "Frame2Air.png", {-600, 300});
-    frame2BG1 = addPicture(layerScene2, "Frame2BG1.png", {512, 384});
+    frame2BG1 = addPicture(layerScene2, "Frame2BG1.png", centre);
     frame2BG2 = addPicture(layerScene2, "Frame2BG2.png", {512, -384});
-    addPicture(layerScene2, "Frame2BG3.png", {512, -384});
+    frame2BG3 = addPicture(layerScene2, "Frame2BG3.png", {512, -384});
 
-    addPicture(frame2BG1, "Frame2Batu1.png", {982, 178});
-    addPicture(frame2BG1, "Frame2Cacing.png", {845, 419});
+    frame2Batu1 = addPicture(frame2BG1, "Frame2Batu1.png", {982, 178});
+    frame2CacingA = addPicture(frame2BG1, "Frame2Cacing.png", {845, 419});
     frame2CacingB = addPicture(frame2BG1, "Frame2Cacing.png", {100, 100});
-    addPicture(frame2BG1, "Frame2Tulang.png", {671, 312});
+    frame2TulangA = addPicture(frame2BG1, "Frame2Tulang.png", {671, 312});
 
-    addPicture(frame2BG2, "Frame2Cacing.png", {353, 590});
-    addPicture(frame2BG2, "Frame2Tulang.png", {169, 149});
-    addPicture(frame2BG2, "Frame2Berlian.png", {403, 346});
+    frame2CacingC = addPicture(frame2BG2, "Frame2Cacing.png", {353, 590});
+    frame2TulangB = addPicture(frame2BG2, "Frame2Tulang.png", {169, 149});
+    frame2Berlian = addPicture(frame2BG2, "Frame2Berlian.png", {403, 346});
     frame2TulangIkan = addPicture(frame2BG2, "Frame2TulangIkan.png", {112, 604});
 }
 
 void SceneLaguC1AirMengalir::buildRiver()
 {
     layerScene = addLayer(this);
-    addPicture(layerScene, "Background.png", {512, 384});
-    addPicture(layerScene, "BGBelakang.png", {512, 384});
+    background = addPicture(layerScene, "Background.png", centre);
+    bgBelakang = addPicture(layerScene, "BGBelakang.png", centre);
     awan1 = addPicture(layerScene, "Awan1.png", {628, 621});
     awan2 = addPicture(layerScene, "Awan2.png", {517, 718});
     awan3 = addPicture(layerScene, "Awan3.png", {307, 703});
     pohonA = addPicture(layerScene, "Pohon.png", {1006, 643});
     pohonB = addPicture(layerScene, "Pohon.png", {28, 597});
     rumputPohonA = addPicture(layerScene, "RumputPohon.png", {1013, 474});
-    addPicture(layerScene, "RumputPohon.png", {20, 425});
+    rumputPohonB = addPicture(layerScene, "RumputPohon.png", {20, 425});
     ikanA = addPicture(layerScene, "Ikan.png", {1412, 390});
     airSungaiA = addPicture(layerScene, "AirSungai.png", {512, 334});
     airSungaiB = addPicture(layerScene, "AirSungai.png", {1878, 334});
     ikanB = addPicture(layerScene, "Ikan.png", {1412, 320});
-    addPicture(layerScene, "BGDepan.png", {512, 384});
-    addPicture(layerScene, "Kursi.png", {507, 273});
+    bgDepan = addPicture(layerScene, "BGDepan.png", centre);
+    kursi = addPicture(layerScene, "Kursi.png", {507, 273});
     anakCowok = addSkeleton(layerScene, "LaguC1AirMengalirAnakCowok", {695, 330});
     anakCewek = addSkeleton(layerScene, "LaguC1AirMengalirAnakCewek", {330, 315});
-    addPicture(layerScene, "TongSampah.png", {107, 206});
-    addPicture(layerScene, "TongSampah.png", {920, 206});
-    foreground = addPicture(layerScene, "Foreground.png", {512, 384});
+    tongSampahA = addPicture(layerScene, "TongSampah.png", {107, 206});
+    tongSampahB = addPicture(layerScene, "TongSampah.png", {920, 206});
+    foreground = addPicture(layerScene, "Foreground.png", centre);
 }
 
 void SceneLaguC1AirMengalir::statAwal()
@@ -222,8 +222,7 @@ void SceneLaguC1AirMengalir::bothPlay(std::string_view animation, double timeSca
 
 void SceneLaguC1AirMengalir::bothJumpAfter(double seconds)
 {
-    for (Skeleton* child : {anakCowok, anakCewek})
-        child->run(after(seconds, hop(0.6, 25)));
+    runOnEach({anakCowok, anakCewek}, after(seconds, hop(0.6, 25)));
 }
 
 // Every verse starts by the river.
@@ -252,8 +251,7 @@ void SceneLaguC1AirMengalir::tidiesUp(Skeleton* child, Skeleton* other, Vec2 zoo
 {
     play(child, "Animasi7");
     play(other, "Animasi5", 1.3);
-    layerScene->run(sequence(together(scaleTo(1, 1.4), moveBy(1, zoomShift)), delay(8),
-                             together(scaleTo(1, 1), moveBy(1, -zoomShift))));
+    layerScene->run(zoomFor(1, 1.4, zoomShift, 8));
 }
 
 // One fish leaps and dives; the other follows at its ease.
@@ -267,13 +265,13 @@ void SceneLaguC1AirMengalir::bothFishSwimBy()
 void SceneLaguC1AirMengalir::waterPoursIn()
 {
     layerScene->setVisible(false);
-    frame2LangitA->setPosition(GlobalVar::at({512, 384}));
+    frame2LangitA->setPosition(GlobalVar::at(centre));
     frame2LangitB->setPosition(GlobalVar::at({-854, 384}));
     scrollBand(frame2LangitA, frame2LangitB, 15, {1366, 0});
     drainSoil();
     frame2AirA->run(together(moveBy(5, {1220, -150}), scaleTo(5, {1.15, 1.6}),
                              after(2.5, rotateBy(0.75, 20), rotateBy(0.75, 20), rotateBy(1, 20))));
-    frame2AirB->run(together(scaleTo(3.5, 1.2), moveBy(3.5, {720, -50})));
+    frame2AirB->run(zoomTo(3.5, 1.2, {720, -50}));
     if (riverPhase == RiverPhase::singing) {
         foreground->stopAllActions();
         foreground->run(foregroundPulse());
@@ -289,9 +287,8 @@ void SceneLaguC1AirMengalir::descendIntoSoil()
     frame2Air2B->setVisible(true);
     frame2AirB->setVisible(false);
     frame2AirA->setVisible(false);
-    for (Sprite* picture :
-         {frame2LangitA, frame2LangitB, frame2BG1, frame2BG2, frame2AirA, frame2AirB, frame2Air2A, frame2Air2B})
-        picture->run(moveBy(8, {0, 768}));
+    runOnEach({frame2LangitA, frame2LangitB, frame2BG1, frame2BG2, frame2AirA, frame2AirB, frame2Air2A, frame2Air2B},
+              moveBy(8, {0, 768}));
     frame2Air2B->run(scaleTo(12, 1));
 }
 

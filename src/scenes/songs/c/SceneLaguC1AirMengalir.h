@@ -37,18 +37,25 @@ private:
     RiverPhase riverPhase = RiverPhase::introduction;
 
     // The river view, in `layerScene`.
+    Sprite* background = nullptr;
+    Sprite* bgBelakang = nullptr;
     Sprite* awan1 = nullptr;
     Sprite* awan2 = nullptr;
     Sprite* awan3 = nullptr;
     Sprite* pohonA = nullptr;
     Sprite* pohonB = nullptr;
     Sprite* rumputPohonA = nullptr;
+    Sprite* rumputPohonB = nullptr;
     Sprite* airSungaiA = nullptr;
     Sprite* airSungaiB = nullptr;
     Sprite* ikanA = nullptr; ///< Under the water.
     Sprite* ikanB = nullptr; ///< Over it.
+    Sprite* bgDepan = nullptr;
+    Sprite* kursi = nullptr;
     Skeleton* anakCowok = nullptr;
     Skeleton* anakCewek = nullptr;
+    Sprite* tongSampahA = nullptr;
+    Sprite* tongSampahB = nullptr;
     Sprite* foreground = nullptr;
 
     // The underground view, which the river view covers. Its water shows through gaps in the soil.
@@ -61,7 +68,16 @@ private:
     Sprite* frame2AirB = nullptr;
     Sprite* frame2BG1 = nullptr;
     Sprite* frame2BG2 = nullptr;
+    Sprite* frame2BG3 = nullptr;
+
+    // What lies in the soil.
+    Sprite* frame2Batu1 = nullptr;
+    Sprite* frame2CacingA = nullptr;
     Sprite* frame2CacingB = nullptr;
+    Sprite* frame2CacingC = nullptr;
+    Sprite* frame2TulangA = nullptr;
+    Sprite* frame2TulangB = nullptr;
+    Sprite* frame2Berlian = nullptr;
     Sprite* frame2TulangIkan = nullptr;
 };
 

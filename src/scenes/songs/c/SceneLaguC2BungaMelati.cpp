@@ -45,7 +45,7 @@ const SongScore SceneLaguC2BungaMelati::score{
 void SceneLaguC2BungaMelati::buildStage()
 {
     layerScene = addLayer(this);
-    addPicture(layerScene, "BG.png", {512, 384});
+    bg = addPicture(layerScene, "BG.png", centre);
     awanAtasA = addPicture(layerScene, "AwanAtas.png", {512, 676});
     awanAtasB = addPicture(layerScene, "AwanAtas.png", {1878, 676});
     awanAtasB->setFlipped(true);
@@ -54,10 +54,13 @@ void SceneLaguC2BungaMelati::buildStage()
     awanBawahB->setFlipped(true);
     matahariSinar = addPicture(layerScene, "MatahariSinar.png", {860, 648});
     matahari = addPicture(layerScene, "Matahari.png", {860, 648});
-    addPicture(layerScene, "Pohon.png", {-22, 501});
-    addPicture(layerScene, "Pohon.png", {1030, 501})->setFlipped(true);
-    addPicture(layerScene, "Pagar.png", {512, 330})->setScale(1.1);
-    addPicture(layerScene, "Semak.png", {512, 135})->setScale({1.04, 1});
+    pohonA = addPicture(layerScene, "Pohon.png", {-22, 501});
+    pohonB = addPicture(layerScene, "Pohon.png", {1030, 501});
+    pohonB->setFlipped(true);
+    pagar = addPicture(layerScene, "Pagar.png", {512, 330});
+    pagar->setScale(1.1);
+    semak = addPicture(layerScene, "Semak.png", {512, 135});
+    semak->setScale({1.04, 1});
     bungaMelati = addSkeleton(layerScene, "SceneLaguC2BungaMelati", {512, 130});
 }
 
@@ -118,20 +121,19 @@ void SceneLaguC2BungaMelati::dance(std::initializer_list<std::string_view> anima
 
 void SceneLaguC2BungaMelati::moveSun(const Action& motion)
 {
-    matahari->run(motion);
-    matahariSinar->run(motion);
+    runOnEach({matahari, matahariSinar}, motion);
 }
 
 void SceneLaguC2BungaMelati::zoomIn()
 {
-    layerScene->run(together(scaleTo(0.5, 1.2), moveBy(0.5, {0, 50})));
+    layerScene->run(zoomTo(0.5, 1.2, {0, 50}));
     zoomedIn = true;
 }
 
 void SceneLaguC2BungaMelati::zoomOutLater()
 {
     if (std::exchange(zoomedIn, false))
-        layerScene->run(after(5, together(scaleTo(0.5, 1), moveBy(0.5, {0, -50}))));
+        layerScene->run(after(5, zoomTo(0.5, 1, {0, -50})));
 }
 
 } // namespace sonarin

@@ -25,12 +25,17 @@ private:
     void zoomIn();
     void zoomOutLater();
 
+    Sprite* bg = nullptr;
     Sprite* awanAtasA = nullptr;
     Sprite* awanAtasB = nullptr;
     Sprite* awanBawahA = nullptr;
     Sprite* awanBawahB = nullptr;
     Sprite* matahariSinar = nullptr;
     Sprite* matahari = nullptr;
+    Sprite* pohonA = nullptr;
+    Sprite* pohonB = nullptr;
+    Sprite* pagar = nullptr;
+    Sprite* semak = nullptr;
     Skeleton* bungaMelati = nullptr;
     bool zoomedIn = false; ///< The way back out is still to be started.
 };

@@ -74,17 +74,17 @@ void SceneLaguF1BiriBiriTertinggal::buildStage()
 
 void SceneLaguF1BiriBiriTertinggal::addHill()
 {
-    awan2 = addPicture(layerScene2, "Awan2.png", {512, 384});
-    addPicture(layerScene2, "Frame2BukitBelakang.png", {512, 282});
+    awan2 = addPicture(layerScene2, "Awan2.png", centre);
+    frame2BukitBelakang = addPicture(layerScene2, "Frame2BukitBelakang.png", {512, 282});
     frame2Kincir = addPicture(layerScene2, "Frame2Kincir.png", {170, 493});
     frame2Kincir->setScale(windmillScale);
-    addPicture(layerScene2, "Frame2BukitDepan.png", {512, 339});
+    frame2BukitDepan = addPicture(layerScene2, "Frame2BukitDepan.png", {512, 339});
 
-    addPicture(layerScene2, "Botol.png", {953, 315});
-    addPicture(layerScene2, "Fosil.png", {776, 185});
-    addPicture(layerScene2, "Tulang1.png", {829, 353});
-    addPicture(layerScene2, "Tulang2.png", {267, 139});
-    addPicture(layerScene2, "TulangIkan.png", {475, 185});
+    botol = addPicture(layerScene2, "Botol.png", {953, 315});
+    fosil = addPicture(layerScene2, "Fosil.png", {776, 185});
+    tulang1 = addPicture(layerScene2, "Tulang1.png", {829, 353});
+    tulang2 = addPicture(layerScene2, "Tulang2.png", {267, 139});
+    tulangIkan = addPicture(layerScene2, "TulangIkan.png", {475, 185});
 
     for (Sprite*& shadow : biriBayangan) {
         shadow = addPicture(layerScene2, "BiriBayangan.png", {-280, 38});
@@ -93,19 +93,19 @@ void SceneLaguF1BiriBiriTertinggal::addHill()
     for (std::size_t sheep = 0; sheep < flockSize; ++sheep)
         biri[sheep] = addPicture(layerScene2, fmt::format("Biri{}.png", sheep + 1), {-280, 108});
 
-    tandaTanya = addPicture(layerScene2, "TandaTanya.png", {512, 447});
-    tandaTanya->setOpacity(0);
+    tandaTanya = addUnseenPicture(layerScene2, "TandaTanya.png", {512, 447});
 }
 
 void SceneLaguF1BiriBiriTertinggal::addMeadow()
 {
-    awan1 = addPicture(layerScene, "Awan1.png", {512, 384});
-    addPicture(layerScene, "Frame1Bukit.png", {512, 256});
-    addPicture(layerScene, "Frame1Bangunan.png", {512, 440})->setScale(windmillScale);
+    awan1 = addPicture(layerScene, "Awan1.png", centre);
+    frame1Bukit = addPicture(layerScene, "Frame1Bukit.png", {512, 256});
+    frame1Bangunan = addPicture(layerScene, "Frame1Bangunan.png", {512, 440});
+    frame1Bangunan->setScale(windmillScale);
     frame1Kincir = addPicture(layerScene, "Frame1Kincir.png", {512, 574});
     frame1Kincir->setScale(windmillScale);
-    addPicture(layerScene, "Frame1RumputDepan.png", {512, 78});
-    addPicture(layerScene, "Rumput.png", {152, 200});
+    frame1RumputDepan = addPicture(layerScene, "Frame1RumputDepan.png", {512, 78});
+    rumput[0] = addPicture(layerScene, "Rumput.png", {152, 200});
 
     addMeadowSheep();
     addFlowers();
@@ -114,7 +114,8 @@ void SceneLaguF1BiriBiriTertinggal::addMeadow()
     matahari = addPicture(layerScene, "Matahari.png", {853, 667});
     pohonDepan = addPicture(layerScene, "PohonDepan.png", {912, 403});
     GlobalVar::setAnchor(pohonDepan, {0.5, 0.1});
-    addPicture(layerScene, "Rumput.png", {905, 240})->setRotation(10);
+    rumput[1] = addPicture(layerScene, "Rumput.png", {905, 240});
+    rumput[1]->setRotation(10);
 }
 
 void SceneLaguF1BiriBiriTertinggal::addMeadowSheep()
@@ -131,8 +132,9 @@ void SceneLaguF1BiriBiriTertinggal::addMeadowSheep()
 
 void SceneLaguF1BiriBiriTertinggal::addFlowers()
 {
-    for (const Vec2 stem : {Vec2{92, 162}, {210, 241}, {810, 179}, {976, 174}, {1091, 192}, {551, 136}})
-        addPicture(layerScene, "Frame1BatangBunga.png", stem);
+    constexpr Vec2 stems[] = {{92, 162}, {210, 241}, {810, 179}, {976, 174}, {1091, 192}, {551, 136}};
+    for (std::size_t i = 0; i < frame1BatangBunga.size(); ++i)
+        frame1BatangBunga[i] = addPicture(layerScene, "Frame1BatangBunga.png", stems[i]);
 
     const auto addBloom = [this](std::string_view picture, Vec2 position) {
         Sprite* bloom = addPicture(layerScene, picture, position);
@@ -211,7 +213,7 @@ void SceneLaguF1BiriBiriTertinggal::threeComeHome()
 
 void SceneLaguF1BiriBiriTertinggal::whereAreTheOthers()
 {
-    layerScene2->run(together(scaleTo(0.5, 1.3), moveBy(0.5, {0, -30})));
+    layerScene2->run(zoomTo(0.5, 1.3, {0, -30}));
     tandaTanya->run(together(repeat(6, pulse(0.5, 1.1)), showFor(0.2, 5.3)));
 }
 
@@ -248,13 +250,10 @@ void SceneLaguF1BiriBiriTertinggal::flockCrossesOnceMore()
 // The flowers sway and the tree rocks.
 void SceneLaguF1BiriBiriTertinggal::breezeBlows()
 {
-    for (Sprite* flower : bungaKuning)
-        flower->run(repeat(7, rock(0.6, 20)));
-    for (Sprite* flower : bungaPink)
-        flower->run(repeat(7, rock(0.6, -20)));
-    for (Sprite* flower : bungaPutih)
-        flower->run(repeat(7, thereAndBack(0.6, {0, -5})));
-    pohonDepan->run(repeat(3, sineInOut(rotateBy(1, -10)), sineInOut(rotateBy(1, 10))));
+    runOnEach(bungaKuning, repeat(7, rock(0.6, 20)));
+    runOnEach(bungaPink, repeat(7, rock(0.6, -20)));
+    runOnEach(bungaPutih, repeat(7, thereAndBack(0.6, {0, -5})));
+    pohonDepan->run(repeat(3, sineInOut(rock(1, -10))));
 }
 
 // Each sheep rests a little longer between hops than the one before it.
@@ -289,7 +288,7 @@ void SceneLaguF1BiriBiriTertinggal::cross(Way way, std::initializer_list<Crossin
 
 void SceneLaguF1BiriBiriTertinggal::zoomOut()
 {
-    layerScene2->run(together(scaleTo(0.5, 1), moveBy(0.5, {0, 30})));
+    layerScene2->run(zoomTo(0.5, 1, {0, 30}));
 }
 
 } // namespace sonarin

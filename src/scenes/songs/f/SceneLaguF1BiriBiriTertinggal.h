@@ -7,7 +7,7 @@
 
 namespace sonarin {
 
-/// Song 16, the sheep left behind: five cross a hill, and at first only three come back.
+/// The sheep left behind: five cross a hill, and at first only three come back.
 /// The meadow is `layerScene`; hiding it uncovers the hill, which is `layerScene2`.
 class SceneLaguF1BiriBiriTertinggal final : public SongScene {
 public:
@@ -53,11 +53,16 @@ private:
     void zoomOut();
 
     // The meadow.
-    Sprite* awan1 = nullptr;        ///< The sky with its clouds.
+    Sprite* awan1 = nullptr; ///< The sky with its clouds.
+    Sprite* frame1Bukit = nullptr;
+    Sprite* frame1Bangunan = nullptr;
     Sprite* frame1Kincir = nullptr; ///< The windmill's sails.
-    Sprite* matahari = nullptr;     ///< The sun.
+    Sprite* frame1RumputDepan = nullptr;
+    Sprite* matahari = nullptr; ///< The sun.
     Sprite* matahariBayangan = nullptr;
     Sprite* pohonDepan = nullptr; ///< The tree.
+    std::array<Sprite*, 2> rumput{};
+    std::array<Sprite*, 6> frame1BatangBunga{}; ///< The stems of the flowers.
     std::array<Sprite*, 2> bungaKuning{};
     std::array<Sprite*, 2> bungaPink{};
     std::array<Sprite*, 2> bungaPutih{};
@@ -67,7 +72,14 @@ private:
     // The hill.
     Layer* layerScene2 = nullptr;
     Sprite* awan2 = nullptr;
+    Sprite* frame2BukitBelakang = nullptr;
     Sprite* frame2Kincir = nullptr;
+    Sprite* frame2BukitDepan = nullptr;
+    Sprite* botol = nullptr;
+    Sprite* fosil = nullptr;
+    Sprite* tulang1 = nullptr;
+    Sprite* tulang2 = nullptr;
+    Sprite* tulangIkan = nullptr;
     std::array<Sprite*, flockSize> biri{};
     std::array<Sprite*, flockSize> biriBayangan{};
     Sprite* tandaTanya = nullptr; ///< The question mark.

@@ -4,7 +4,6 @@
 #include "engine/scene/Progress.h"
 #include "scenes/songs/Motions.h"
 #include "services/GlobalVar.h"
-#include "services/TamroRes.h"
 #include "skeleton/Skeleton.h"
 
 #include <fmt/core.h>
@@ -73,14 +72,19 @@ constexpr int lessonsPerVerse = 4;
 constexpr std::array things{"Apel.png", "Badak.png", "Cicak.png", "Domba.png",
                             "Emas.png", "Foto.png",  "Gajah.png", "Hotel.png"};
 
-std::string letterPicture(int letter, std::string_view suffix = "")
+std::string letterPicture(int letter)
 {
-    return fmt::format("{:c}{}.png", 'A' + letter, suffix);
+    return fmt::format("{:c}.png", 'A' + letter);
+}
+
+std::string wordPicture(int letter)
+{
+    return fmt::format("{:c}1.png", 'A' + letter);
 }
 
 Action zoomOut(double seconds)
 {
-    return together(moveBy(seconds, -closeUpLift), scaleTo(seconds, 1));
+    return zoomTo(seconds, 1, -closeUpLift);
 }
 
 /// A letter leaps from the left page to the right one, does something there, fades, and goes back unseen.
@@ -151,9 +155,8 @@ void SceneLaguF2HurufAwalKata::addDesk()
 void SceneLaguF2HurufAwalKata::addParadeLetters()
 {
     for (int letter = A; letter <= H; ++letter) {
-        huruf[letter] = addPicture(layerScene, letterPicture(letter), {400, 245});
+        huruf[letter] = addUnseenPicture(layerScene, letterPicture(letter), {400, 245});
         huruf[letter]->setScale(0.6);
-        huruf[letter]->setOpacity(0);
     }
 }
 
@@ -236,7 +239,7 @@ void SceneLaguF2HurufAwalKata::girlReads()
 
 void SceneLaguF2HurufAwalKata::lettersParade(Letter leader, double followersWait, int lampSwings)
 {
-    layerScene->run(together(moveBy(2, closeUpLift), scaleTo(2, closeUp)));
+    layerScene->run(zoomTo(2, closeUp, closeUpLift));
     swingLamp(0.2, lampSwings, 1.5);
     huruf[leader]->run(after(7.2, hopAcross(jumpBy(1.5, {}, 10, 3), 0.3, 0.2)));
     for (int i = 0; i < 3; ++i)
@@ -268,7 +271,7 @@ void SceneLaguF2HurufAwalKata::teach(Letter letter)
         addUnseenPicture(this, "BGFrame2.png", centre, lessonZ)->run(showOnce(0.2, delay(17.8)));
     addUnseenPicture(this, letterPicture(letter), letterPlace, lessonZ)
         ->run(showOnce(0.2, repeat(8, pulse(pace.pulse, 1.1))));
-    addWrittenWord(letter, wordPlace, lessonZ)
+    addWipePicture(wordPicture(letter), wordPlace, lessonZ)
         ->run(after(1.5, writeOut(), delay(pace.hold), fadeOut(0.2), removeSelf()));
     addChild(std::make_unique<ParticleEmitter>(lessonSparkle()), lessonZ)->setPosition(GlobalVar::at({327, 358}));
     addUnseenPicture(this, things[letter], thingPlace, lessonZ)->run(showOnce(0.2, jumpBy(pace.jumps, {}, 10, 5)));
@@ -281,15 +284,8 @@ void SceneLaguF2HurufAwalKata::coba()
 
     addPicture(this, "BGFrame2.png", centre, lessonZ);
     for (int letter = A; letter <= H; ++letter)
-        addWrittenWord(letter, cells[letter % cells.size()], overLyricLine)
+        addWipePicture(wordPicture(letter), cells[letter % cells.size()], overLyricLine)
             ->run(after(letter, writeOut(), delay(1.6), together(hop(0.4, 20), fadeOut(0.4)), removeSelf()));
-}
-
-ProgressBar* SceneLaguF2HurufAwalKata::addWrittenWord(int letter, Vec2 position, int z)
-{
-    ProgressBar* word = addChild(std::make_unique<ProgressBar>(TamroRes::frame(path(letterPicture(letter, "1")))), z);
-    word->setPosition(GlobalVar::at(position));
-    return word;
 }
 
 } // namespace sonarin

@@ -6,7 +6,7 @@
 
 namespace sonarin {
 
-/// Song 17, on the letters A to H: a girl reads under her desk lamp, each letter gets a lesson with a word that begins
+/// The letters A to H: a girl reads under her desk lamp, each letter gets a lesson with a word that begins
 /// with it, and between the lessons the letters hop across her book.
 class SceneLaguF2HurufAwalKata final : public SongScene {
 public:
@@ -27,7 +27,6 @@ private:
     void addFirstLesson();
     void addDesk();
     void addParadeLetters();
-    ProgressBar* addWrittenWord(int letter, Vec2 position, int z);
 
     void lampLightsUp();
     void swingLamp(double wait, int times, double seconds);

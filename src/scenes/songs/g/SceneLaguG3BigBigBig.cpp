@@ -92,9 +92,9 @@ void SceneLaguG3BigBigBig::buildStage()
     layerScene = addLayer(this);
     layerScene->setTag(firstPass);
 
-    addPicture(layerScene, "BG2.png", {512, 384});
-    bg1 = addPicture(layerScene, "BG1.png", {512, 384});
-    addPicture(layerScene, "BatuTengah.png", {512, 216});
+    bg2 = addPicture(layerScene, "BG2.png", centre);
+    bg1 = addPicture(layerScene, "BG1.png", centre);
+    batuTengah = addPicture(layerScene, "BatuTengah.png", {512, 216});
 
     for (std::size_t animal = 0; animal < paradeSize; ++animal) {
         const Parader& parader = parade[animal];
@@ -240,8 +240,7 @@ void SceneLaguG3BigBigBig::showLabel(std::size_t animal, int pulses)
 
 void SceneLaguG3BigBigBig::zoomInAndOut()
 {
-    layerScene->run(after(0.5, together(scaleTo(0.5, 1.4), moveBy(0.5, {0, 120})), delay(4.5),
-                          together(scaleTo(0.5, 1), moveBy(0.5, {0, -120}))));
+    layerScene->run(after(0.5, zoomFor(0.5, 1.4, {0, 120}, 4.5)));
 }
 
 bool SceneLaguG3BigBigBig::inFirstPass() const

@@ -6,7 +6,7 @@
 
 namespace sonarin {
 
-/// Song 21, in English: eight animals take turns on a rock, each with the word that describes it.
+/// In English: eight animals take turns on a rock, each with the word that describes it.
 /// The parade passes twice, and the tag of `layerScene` tells which pass is running.
 class SceneLaguG3BigBigBig final : public SongScene {
 public:
@@ -39,7 +39,9 @@ private:
     void zoomInAndOut();
     bool inFirstPass() const;
 
-    Sprite* bg1 = nullptr;                      ///< Covers the second background until the second pass.
+    Sprite* bg1 = nullptr; ///< Covers the second background until the second pass.
+    Sprite* bg2 = nullptr;
+    Sprite* batuTengah = nullptr;               ///< The rock.
     std::array<Sprite*, paradeSize> bayangan{}; ///< The shadows.
     std::array<Sprite*, paradeSize> hewan{};    ///< The animals.
     std::array<Sprite*, paradeSize> text{};     ///< The labels.
