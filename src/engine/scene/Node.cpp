@@ -138,6 +138,7 @@ void Node::exit()
     if (scene_ && scene_->touched_ == this)
         scene_->touched_ = nullptr;
     scene_ = nullptr;
+    parent_ = nullptr; // It goes with what was removed, and cannot be removed again before that.
     stopAllActions();
     unscheduleAll();
     for (const auto& child : children_)

@@ -133,7 +133,9 @@ TEST_F(ActionsTest, ACallbackMayStopItsOwnActionOrRemoveItsOwnNode)
         node->run(after(0.1, note("new"), removeSelf(), note("never")));
     };
     node->run(sequence(call(startAnother), note("never")));
-    node->addChild(std::make_unique<Node>())->run(after(0.2, note("never")));
+    Node* child = node->addChild(std::make_unique<Node>());
+    child->run(after(0.2, note("never")));
+    scene.addChild(std::make_unique<Node>())->run(after(0.1, call([child] { child->removeFromParent(); })));
     const int before = Node::liveCount();
 
     runFrames(1, 1);
