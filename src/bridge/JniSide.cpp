@@ -52,6 +52,7 @@ std::optional<Value> lookUpAndCall(JNIEnv& env, const Call& call)
         return std::nullopt;
 
     std::vector<jvalue> arguments;
+    arguments.reserve(call.arguments.size());
     for (const Value& argument : call.arguments)
         arguments.push_back(std::visit(ToJni{env}, argument));
     if (!env.ExceptionCheck()) {
