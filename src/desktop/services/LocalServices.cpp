@@ -24,7 +24,7 @@ constexpr const char* json = "application/json";
 // In the two ads, {0} is the address of the server that answers.
 constexpr std::string_view houseAd = R"({{
   "title_id": "Rivar Mewarnai",
-  "desc_id": "Ayo mewarnai hewan, bunga dan kendaraan bersama Rivar!",
+  "desc_id": "Ayo mewarnai hewan, bunga, dan kendaraan bersama Rivar!",
   "ads": [{{"id_unit": 1, "name_unit": "Ikon", "clickable": 1, "url_image": "{0}/ads/house.png"}}]
 }})";
 constexpr const char* houseAdPage = "https://store.example.com/details?id=com.example.rivarmewarnai";
