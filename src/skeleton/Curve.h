@@ -9,12 +9,12 @@ namespace sonarin {
 
 /// How one property of one bone or slot changes in the course of an animation.
 struct Curve {
-    enum class Property { x, y, turn, scaleX, scaleY, red, green, blue, alpha, show };
+    enum class Property { x, y, turn, scaleX, scaleY, alpha, show };
     enum class Ease { linear, step, smooth, in, out };
 
     /// What files call them, in the order of the enumerations.
-    static constexpr auto propertyNames = std::to_array<std::string_view>(
-        {"x", "y", "turn", "scaleX", "scaleY", "red", "green", "blue", "alpha", "show"});
+    static constexpr auto propertyNames =
+        std::to_array<std::string_view>({"x", "y", "turn", "scaleX", "scaleY", "alpha", "show"});
     static constexpr auto easeNames = std::to_array<std::string_view>({"linear", "step", "smooth", "in", "out"});
 
     struct Key {

@@ -5,15 +5,6 @@
 
 namespace sonarin {
 
-namespace {
-
-void dim(std::uint8_t& channel, double factor)
-{
-    channel = static_cast<std::uint8_t>(std::lround(channel * factor));
-}
-
-} // namespace
-
 Pose::Pose(const SkeletonData& data) : data_(&data), bones_(data.bones.size()), slots_(data.slots.size())
 {
     resetBones();
@@ -54,18 +45,11 @@ void Pose::add(const Curve& curve, double value)
     case Curve::Property::scaleY:
         bones_[curve.target].scale.y *= value;
         break;
-    case Curve::Property::red:
-        dim(slots_[curve.target].colour.r, value);
+    case Curve::Property::alpha: {
+        std::uint8_t& alpha = slots_[curve.target].colour.a;
+        alpha = static_cast<std::uint8_t>(std::lround(alpha * value));
         break;
-    case Curve::Property::green:
-        dim(slots_[curve.target].colour.g, value);
-        break;
-    case Curve::Property::blue:
-        dim(slots_[curve.target].colour.b, value);
-        break;
-    case Curve::Property::alpha:
-        dim(slots_[curve.target].colour.a, value);
-        break;
+    }
     case Curve::Property::show:
         slots_[curve.target].picture = static_cast<int>(value);
         break;

@@ -4,6 +4,7 @@
 #include "skeleton/Pose.h"
 #include "skeleton/Track.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>

@@ -55,7 +55,7 @@ TEST(Pose, ASlotChangesItsPictureAndColour)
 {
     const Pose::Piece hand = piecesAt("greet", 0.5).at(0);
     EXPECT_EQ(hand.region.pixels, (Rect{4, 2, 12, 6}));
-    EXPECT_EQ(hand.colour, (Color{100, 255, 255, 153}));
+    EXPECT_EQ(hand.colour, (Color{200, 255, 255, 153}));
     expectNear(hand.transform({12, 3}), {106, 44});
     EXPECT_TRUE(piecesAt("greet", 0.75).empty());
 }

@@ -21,7 +21,6 @@ inline constexpr std::string_view sampleSkeleton = R"({
     {"bone": "wrist", "property": "scaleY", "keys": [[0, 3]]}]},
   "greet": {"seconds": 1, "curves": [
     {"slot": "hand", "property": "show", "keys": [[0, "flat"], [0.75, ""]]},
-    {"slot": "hand", "property": "red", "keys": [[0, 0.5]]},
     {"slot": "hand", "property": "alpha", "keys": [[0, 1], [1, 0.2]]}]},
   "still": {"seconds": 0, "curves": []}}})";
 

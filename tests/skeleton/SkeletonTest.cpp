@@ -40,7 +40,7 @@ protected:
 
     void paintPage(int width, int height) const
     {
-        content::Image image(width, height);
+        content::Image image({1.0 * width, 1.0 * height});
         cairo_paint(image.canvas().get());
         image.save(page);
     }

@@ -2,11 +2,10 @@
 
 #include "content/Expander.h"
 #include "content/SourceError.h"
+#include "content/Typefaces.h"
+#include "content/Xml.h"
 
 #include <librsvg/rsvg.h>
-
-#include <cmath>
-#include <sstream>
 
 namespace sonarin::content {
 namespace {
@@ -18,15 +17,13 @@ auto checked(const Path& file, auto function, auto... arguments)
     const auto result = function(arguments..., &raised);
     const Handle<GError, g_error_free> error(raised);
     if (!result)
-        throw SourceError(file, error ? error->message : "cannot be drawn");
+        throw SourceError({file}, error ? error->message : "cannot be drawn");
     return result;
 }
 
 Handle<RsvgHandle, g_object_unref> load(const Path& file, const pugi::xml_document& document)
 {
-    std::ostringstream out;
-    document.save(out, "", pugi::format_raw);
-    const auto svg = out.view();
+    const std::string svg = textOf(document);
     return Handle<RsvgHandle, g_object_unref>(
         checked(file, rsvg_handle_new_from_data, reinterpret_cast<const guint8*>(svg.data()), svg.size()));
 }
@@ -41,13 +38,15 @@ Drawing::Drawing(Sources& sources, const Path& file, const Variables& overrides)
 Drawing::Drawing(Sources& sources, Path file, std::string_view text, const Variables& overrides)
     : file_(std::move(file)), document_(expand(sources, file_, text, overrides))
 {
+    if (document_.select_node("//text"))
+        useTypefaces(sources);
 }
 
 Size Drawing::size() const
 {
     const Size size{root().attribute("width").as_double(), root().attribute("height").as_double()};
     if (size.width <= 0 || size.height <= 0)
-        throw SourceError(file_, "the root needs a width and a height");
+        throw SourceError({file_}, "the root needs a width and a height");
     return size;
 }
 
@@ -62,16 +61,10 @@ Rect Drawing::bounds(const std::string& id) const
 
 Image Drawing::render() const
 {
-    Image image(static_cast<int>(std::ceil(size().width)), static_cast<int>(std::ceil(size().height)));
-    draw(image.canvas().get());
-    return image;
-}
-
-void Drawing::draw(cairo_t* canvas, const std::string& id) const
-{
+    Image image(size());
     const RsvgRectangle viewport{0, 0, size().width, size().height};
-    checked(file_, rsvg_handle_render_layer, load(file_, document_).get(), canvas,
-            id.empty() ? nullptr : ("#" + id).c_str(), &viewport);
+    checked(file_, rsvg_handle_render_document, load(file_, document_).get(), image.canvas().get(), &viewport);
+    return image;
 }
 
 } // namespace sonarin::content

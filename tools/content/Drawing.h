@@ -24,17 +24,14 @@ public:
     /// The `<svg>` element. What is changed below it shows in later renderings.
     pugi::xml_node root() const { return document_.document_element(); }
 
-    Size size() const;
-
     /// What the element with this id covers, outline included, in pixels from the top left corner.
     Rect bounds(const std::string& id) const;
 
     Image render() const;
 
-    /// Draws at the origin of `canvas`: everything, or only the element with this id, in its place.
-    void draw(cairo_t* canvas, const std::string& id = {}) const;
-
 private:
+    Size size() const;
+
     Path file_;
     pugi::xml_document document_;
 };

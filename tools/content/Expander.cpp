@@ -2,11 +2,11 @@
 
 #include "content/SourceError.h"
 #include "content/Text.h"
+#include "content/Xml.h"
 
 #include <algorithm>
 #include <array>
 #include <set>
-#include <sstream>
 
 namespace sonarin::content {
 namespace {
@@ -17,20 +17,13 @@ constexpr int deepestNesting = 200;
 /// These draw nothing where they stand; they are copied when something refers to them.
 bool isDefinition(std::string_view element)
 {
-    constexpr std::array names{"defs", "symbol", "linearGradient", "radialGradient",
-                               "mask", "marker", "clipPath",       "pattern"};
+    constexpr std::array names{"defs", "linearGradient", "radialGradient", "mask", "clipPath", "pattern"};
     return std::ranges::find(names, element) != names.end();
-}
-
-void setAttribute(pugi::xml_node element, const char* name, const std::string& value)
-{
-    auto attribute = element.attribute(name);
-    (attribute ? attribute : element.append_attribute(name)).set_value(value.c_str());
 }
 
 void setTransform(pugi::xml_node element, std::string_view outer, std::string_view inner)
 {
-    setAttribute(element, "transform", std::string(trimmed(fmt::format("{} {}", outer, inner))));
+    setAttribute(element, "transform", trimmed(fmt::format("{} {}", outer, inner)));
 }
 
 /// A clip path may hold only shapes, so its groups hand their transforms down and go.
@@ -53,12 +46,8 @@ Variables readPalette(Sources& sources)
         css.erase(start, std::min(css.find("*/", start), css.size()) + 2 - start);
 
     Variables palette;
-    try {
-        const auto start = css.find('{') + 1;
-        declare(css.substr(start, css.find('}') - start), palette);
-    } catch (const std::invalid_argument& error) {
-        throw SourceError(file, error.what());
-    }
+    const auto start = css.find('{') + 1;
+    blaming({file}, [&] { declare(css.substr(start, css.find('}') - start), palette); });
     return palette;
 }
 
@@ -77,7 +66,7 @@ struct SvgFile {
 
     SourceError errorAt(std::ptrdiff_t offset, std::string_view problem) const
     {
-        return {name, 1 + static_cast<int>(std::ranges::count(text.substr(0, offset), '\n')), problem};
+        return {{name, 1 + static_cast<int>(std::ranges::count(text.substr(0, offset), '\n'))}, problem};
     }
 
     Path name;
@@ -115,7 +104,7 @@ private:
         auto copy = parent.append_child(original.node.name());
         try {
             if (++depth_ > deepestNesting)
-                throw std::invalid_argument("a drawing contains itself");
+                throw std::runtime_error("a drawing contains itself");
             const std::string style = declare(original.node.attribute("style").value(), variables);
             if (depth_ == 1)
                 for (const auto& [name, value] : overrides_)
@@ -126,7 +115,9 @@ private:
             else
                 copyChildren(original, copy, variables);
             --depth_;
-        } catch (const std::invalid_argument& error) {
+        } catch (const SourceError&) {
+            throw; // The innermost element is to blame.
+        } catch (const std::runtime_error& error) {
             throw original.file.errorAt(original.node.offset_debug(), error.what());
         }
         return copy;
@@ -146,7 +137,7 @@ private:
                         const Variables& variables)
     {
         for (const auto attribute : original.node.attributes()) {
-            const std::string name = attribute.name() == std::string_view("xlink:href") ? "href" : attribute.name();
+            const std::string name = attribute.name();
             std::string value = substitute(name == "style" ? style : attribute.value(), variables);
             if (name == "id")
                 value = distinctId(value);
@@ -171,7 +162,7 @@ private:
         use.set_name("g");
 
         auto copy = copyBorrowed(target, use, variables);
-        if (const std::string_view name = copy.name(); name == "svg" || name == "symbol")
+        if (std::string_view(copy.name()) == "svg")
             copy.set_name("g");
     }
 
@@ -212,9 +203,7 @@ private:
 
         const std::string id = copy.attribute("id").value();
         copy.remove_attribute("id");
-        std::ostringstream text;
-        copy.print(text, "", pugi::format_raw);
-        const auto [defined, isNew] = definitionIds_.emplace(text.str(), id);
+        const auto [defined, isNew] = definitionIds_.emplace(textOf(copy), id);
         if (isNew)
             setAttribute(copy, "id", id);
         else
@@ -231,7 +220,7 @@ private:
             return {file, file.document.document_element()};
         const auto found = file.elements.find(reference.substr(hash + 1));
         if (found == file.elements.end())
-            throw std::invalid_argument(fmt::format("unknown id in \"{}\"", reference));
+            throw std::runtime_error(fmt::format("unknown id in \"{}\"", reference));
         return {file, found->second};
     }
 
@@ -253,13 +242,7 @@ private:
 
 pugi::xml_document expand(Sources& sources, const Path& file, std::string_view text, const Variables& overrides)
 {
-    try {
-        return Expander(sources, file, text, overrides).run();
-    } catch (const SourceError& error) {
-        if (std::string_view(error.what()).starts_with(file.string()))
-            throw;
-        throw SourceError(file, error.what());
-    }
+    return blaming({file}, [&] { return Expander(sources, file, text, overrides).run(); });
 }
 
 } // namespace sonarin::content

@@ -3,20 +3,36 @@
 #include <fmt/core.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
-#include <cstdint>
+#include <cmath>
 #include <stdexcept>
 
 namespace sonarin::content {
 
-Image::Image(int width, int height) : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height))
+Image::Image(Size size)
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(std::ceil(size.width)),
+                                          static_cast<int>(std::ceil(size.height))))
 {
-    if (width <= 0 || height <= 0 || cairo_surface_status(surface()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error(fmt::format("a picture cannot be {}x{}", width, height));
+    if (width() == 0 || height() == 0)
+        throw std::runtime_error(fmt::format("a picture cannot be {}x{}", size.width, size.height));
+}
+
+std::span<const std::uint32_t> Image::pixels() const
+{
+    cairo_surface_flush(surface());
+    return {reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface())),
+            static_cast<std::size_t>(width() * height())};
 }
 
 Handle<cairo_t, cairo_destroy> Image::canvas()
 {
     return Handle<cairo_t, cairo_destroy>(cairo_create(surface()));
+}
+
+void Image::paint(const Image& other, Vec2 corner)
+{
+    const auto context = canvas();
+    cairo_set_source_surface(context.get(), other.surface(), corner.x, corner.y);
+    cairo_paint(context.get());
 }
 
 void Image::save(const Path& file) const
@@ -30,8 +46,7 @@ void Image::save(const Path& file) const
 
 bool Image::saveJpeg(const Path& file) const
 {
-    cairo_surface_flush(surface());
-    const auto* pixel = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface()));
+    auto pixel = pixels().begin();
     const Handle<GdkPixbuf, g_object_unref> rgb(gdk_pixbuf_new(GDK_COLORSPACE_RGB, false, 8, width(), height()));
     for (int y = 0; y < height(); ++y) {
         guchar* channel = gdk_pixbuf_get_pixels(rgb.get()) + y * gdk_pixbuf_get_rowstride(rgb.get());

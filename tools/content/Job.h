@@ -20,11 +20,12 @@ struct Job {
     /// Outputs of other jobs that it reads from `Plan::output`. Those jobs must need none themselves.
     std::vector<Path> needs;
 
-    /// Whatever else the outputs depend on that is not a file, such as `timingOf(score)`.
+    /// Whatever else the outputs depend on that is not a file, such as the timing of a song.
     std::string parameters;
 
-    /// The folder of `tools/content/` that holds its code. A change there, or in `tools/content/` itself, redoes it.
-    std::string code;
+    /// The folders that hold its code, from the project's root. A change there, or directly in `tools/content/`, redoes
+    /// it.
+    std::vector<Path> code;
 
     /// Writes output i to `files[i]`. It reads through `sources`, the inputs and any other file it turns out to need.
     std::function<void(Sources& sources, std::span<const Path> files)> work;

@@ -9,7 +9,7 @@ namespace sonarin::content {
 
 /// What there is to build, and the jobs that build it.
 struct Plan {
-    Path root;   ///< The content folder.
+    Path root;   ///< The content folder; absolute, like the next.
     Path output; ///< The folder that the outputs go into.
     std::vector<const SongScore*> songs;
     std::vector<Job> jobs;
@@ -18,11 +18,5 @@ struct Plan {
     /// the output.
     std::vector<Path> sourceFiles() const;
 };
-
-/// "songs/<SceneClassName>", among the sources and among the outputs.
-Path folderOf(const SongScore& score);
-
-/// Every number of a score that lyrics and music depend on, for `Job::parameters`.
-std::string timingOf(const SongScore& score);
 
 } // namespace sonarin::content

@@ -8,9 +8,9 @@ const std::string& Sources::read(const Path& file)
 {
     if (const auto known = files_.find(file); known != files_.end())
         return known->second;
-    auto bytes = readFile(root_ / file);
+    auto bytes = files::read(root_ / file);
     if (!bytes)
-        throw SourceError(file, "no such file");
+        throw SourceError({file}, "no such file");
     return files_[file] = std::move(*bytes);
 }
 

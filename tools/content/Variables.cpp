@@ -1,7 +1,5 @@
 #include "content/Variables.h"
 
-#include "content/Text.h"
-
 #include <fmt/core.h>
 
 #include <stdexcept>
@@ -20,7 +18,7 @@ std::size_t closingBracket(std::string_view text)
         if (depth == 0)
             return i;
     }
-    throw std::invalid_argument("var( is not closed");
+    throw std::runtime_error("var( is not closed");
 }
 
 std::string valueOf(std::string_view arguments, const Variables& variables)
@@ -30,7 +28,7 @@ std::string valueOf(std::string_view arguments, const Variables& variables)
     if (const auto found = variables.find(name); found != variables.end())
         return found->second;
     if (comma == none)
-        throw std::invalid_argument(fmt::format("unknown variable {}", name));
+        throw std::runtime_error(fmt::format("unknown variable {}", name));
     return substitute(trimmed(arguments.substr(comma + 1)), variables);
 }
 
@@ -50,21 +48,23 @@ std::string substitute(std::string_view text, const Variables& variables)
     return result += text;
 }
 
+std::vector<Entry> declarationsOf(std::string_view text)
+{
+    std::vector<Entry> declarations;
+    for (const auto piece : split(text, ';'))
+        if (!trimmed(piece).empty())
+            declarations.push_back(Entry::parse(piece));
+    return declarations;
+}
+
 std::string declare(std::string_view declarations, Variables& variables)
 {
     std::string others;
-    for (const auto piece : split(declarations, ';')) {
-        const auto declaration = trimmed(piece);
-        if (declaration.empty())
-            continue;
-        const auto colon = declaration.find(':');
-        if (colon == none)
-            throw std::invalid_argument(fmt::format("no colon in \"{}\"", declaration));
-        if (declaration.starts_with("--"))
-            variables.insert_or_assign(std::string(trimmed(declaration.substr(0, colon))),
-                                       substitute(trimmed(declaration.substr(colon + 1)), variables));
+    for (const auto& [name, value] : declarationsOf(declarations)) {
+        if (name.starts_with("--"))
+            variables.insert_or_assign(std::string(name), substitute(value, variables));
         else
-            others += fmt::format("{};", declaration);
+            others += fmt::format("{}: {};", name, value);
     }
     return others;
 }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 
 namespace sonarin::content {
 namespace {
@@ -13,8 +12,8 @@ namespace {
 Phrase parsePhrase(std::string_view marked)
 {
     Phrase phrase;
-    for (const auto word : split(marked, ' ')) {
-        if (!word.empty() && !phrase.text.empty())
+    for (const auto word : tokens(marked)) {
+        if (!phrase.text.empty())
             phrase.text += ' ';
         for (auto syllable : split(word, '-')) {
             const bool keepsHyphen = syllable.ends_with('\\');
@@ -25,7 +24,7 @@ Phrase parsePhrase(std::string_view marked)
         }
     }
     if (phrase.syllables.empty())
-        throw std::invalid_argument("a phrase has nothing to sing");
+        throw std::runtime_error("a phrase has nothing to sing");
     return phrase;
 }
 
@@ -42,25 +41,17 @@ Lyric parseLyric(std::string_view marked)
     return lyric;
 }
 
-void parseLine(std::string_view line, Words& words)
+void take(Entry entry, Words& words)
 {
-    const auto colon = line.find(':');
-    if (colon == std::string_view::npos)
-        throw std::invalid_argument("expected \"key: value\"");
-    const auto key = trimmed(line.substr(0, colon));
-    const auto value = trimmed(line.substr(colon + 1));
-
-    int picture = 0;
-    if (key == "title")
+    const auto [name, value] = entry;
+    if (name == "title")
         words.title = value;
-    else if (key == "language")
+    else if (name == "language")
         words.language = value;
-    else if (key == "spoken")
+    else if (name == "spoken")
         words.spoken = value;
-    else if (std::from_chars(key.begin(), key.end(), picture).ptr != key.end() || picture < 1)
-        throw std::invalid_argument(fmt::format("unknown key \"{}\"", key));
-    else if (!words.lyrics.emplace(picture, parseLyric(value)).second)
-        throw std::invalid_argument(fmt::format("picture {} already has words", picture));
+    else if (!words.lyrics.emplace(pictureNumber(name), parseLyric(value)).second)
+        throw std::runtime_error(fmt::format("picture {} already has words", name));
 }
 
 } // namespace
@@ -73,18 +64,27 @@ std::string Lyric::text() const
     return text;
 }
 
+std::size_t Lyric::syllables() const
+{
+    std::size_t count = 0;
+    for (const Phrase& phrase : phrases)
+        count += phrase.syllables.size();
+    return count;
+}
+
+int pictureNumber(std::string_view name)
+{
+    if (name.find_first_not_of("0123456789") != std::string_view::npos)
+        throw std::runtime_error(fmt::format("unknown key \"{}\"", name));
+    return toCount(name);
+}
+
 Words readWords(Sources& sources, const Path& file)
 {
     Words words;
-    for (const auto& [number, line] : sourceLines(sources.read(file))) {
-        try {
-            parseLine(line, words);
-        } catch (const std::invalid_argument& error) {
-            throw SourceError(file, number, error.what());
-        }
-    }
+    forEachEntry(file, sources.read(file), [&](Entry entry) { take(entry, words); });
     if (words.title.empty())
-        throw SourceError(file, "the title is missing");
+        throw SourceError({file}, "the title is missing");
     if (words.spoken.empty())
         words.spoken = words.title;
     return words;

@@ -20,6 +20,8 @@ struct Lyric {
 
     /// As it is shown.
     std::string text() const;
+
+    std::size_t syllables() const;
 };
 
 /// A song's "words.txt".
@@ -29,6 +31,9 @@ struct Words {
     std::string spoken;          ///< What that voice is given: the title, unless the file spells it otherwise.
     std::map<int, Lyric> lyrics; ///< By `LyricLine::picture`.
 };
+
+/// The `LyricLine::picture` that an entry is named after. Any other name is an unknown key, and throws.
+int pictureNumber(std::string_view name);
 
 /// Throws a `SourceError`.
 Words readWords(Sources& sources, const Path& file);

@@ -7,9 +7,6 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdint>
-#include <span>
-
 namespace sonarin::content {
 
 /// A content folder that holds a small palette and what the test writes into it.
@@ -29,16 +26,14 @@ protected:
     const Path root = temp / "content";
 };
 
-/// Row after row, as 0xAARRGGBB.
-inline std::span<const std::uint32_t> pixelsOf(cairo_surface_t* surface)
+inline Image loadPng(const Path& file)
 {
-    return {reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface)),
-            static_cast<std::size_t>(cairo_image_surface_get_width(surface) * cairo_image_surface_get_height(surface))};
-}
-
-inline Handle<cairo_surface_t, cairo_surface_destroy> loadPng(const Path& file)
-{
-    return Handle<cairo_surface_t, cairo_surface_destroy>(cairo_image_surface_create_from_png(file.c_str()));
+    const Handle<cairo_surface_t, cairo_surface_destroy> png(cairo_image_surface_create_from_png(file.c_str()));
+    Image image({1.0 * cairo_image_surface_get_width(png.get()), 1.0 * cairo_image_surface_get_height(png.get())});
+    const auto canvas = image.canvas();
+    cairo_set_source_surface(canvas.get(), png.get(), 0, 0);
+    cairo_paint(canvas.get());
+    return image;
 }
 
 /// Matches a function that throws a `SourceError` with this text in it.

@@ -19,7 +19,7 @@ protected:
     {
         Sources sources(root);
         const Image image = Drawing(sources, "a.svg", overrides).render();
-        const auto row = pixelsOf(image.surface()).subspan(5 * 40);
+        const auto row = image.pixels().subspan(5 * 40);
         return {row[5], row[15], row[25], row[35]};
     }
 };
@@ -54,6 +54,20 @@ TEST_F(DrawingTest, GradientsAndClipPathsComeAlongAndDoNotCollide)
     EXPECT_THAT(squares(), ElementsAre(red, clear, green, blue));
     Sources sources(root);
     EXPECT_NEAR(Drawing(sources, "a.svg").bounds("box").x, 30, 0.01);
+}
+
+TEST_F(DrawingTest, LetteringKnowsOnlyTheTwoTypefacesAndDependsOnThem)
+{
+    Sources sources(root);
+    const auto widthIn = [&](std::string_view family) {
+        const auto svg =
+            fmt::format(R"(<svg width="9" height="9"><text id="t" font-family="{}">Lagu anak</text></svg>)", family);
+        return Drawing(sources, "a.svg", svg, {}).bounds("t").width;
+    };
+    EXPECT_NE(widthIn("Quicksand"), widthIn("Andika"));
+    EXPECT_THAT(widthIn("Dosis"), testing::AnyOf(widthIn("Quicksand"), widthIn("Andika")))
+        << "although it is installed";
+    EXPECT_EQ(sources.filesRead().size(), 3U) << "the palette and the fonts";
 }
 
 TEST_F(DrawingTest, AFaultNamesItsSource)

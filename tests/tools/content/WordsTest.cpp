@@ -19,9 +19,10 @@ protected:
 
 TEST_F(WordsTest, MarksDivideALineWithoutShowingInIt)
 {
-    const Words words = read("# A comment\ntitle: Kupu: Kupu\n\n3: Ku-pu\\-ku-pu,  | ter- | bang ... ting-gi!\r\n");
+    const Words words =
+        read("# A comment\ntitle: Kupu: #1\r\n\n3: Ku-pu\\-ku-pu,  | ter- | bang ... ting-gi! # high\r\n");
 
-    EXPECT_EQ(words.spoken, "Kupu: Kupu");
+    EXPECT_EQ(words.spoken, "Kupu: #1");
     const Lyric& lyric = words.lyrics.at(3);
     EXPECT_EQ(lyric.text(), "Kupu-kupu, terbang ... tinggi!");
     ASSERT_EQ(lyric.phrases.size(), 3U);

@@ -33,13 +33,15 @@ void inParallel(const std::vector<const Job*>& jobs, const std::function<void(co
         worker.get();
 }
 
-/// The digest of the tool's sources in `folder` and of those that all folders share.
-std::string digestOfCode(std::string_view code, const std::string& folder)
+/// The digest of the code in `folders` and of that which all jobs share.
+std::string digestOfCode(std::string_view code, const std::vector<Path>& folders)
 {
     std::string lines;
-    for (const auto line : split(code, '\n'))
-        if (line.find('/') == std::string_view::npos || line.find("  " + folder + '/') != std::string_view::npos)
+    for (const auto line : tokens(code, "\n")) {
+        const Path folder = Path(tokens(line).back()).parent_path();
+        if (folder == "tools/content" || std::ranges::count(folders, folder) > 0)
             lines += line;
+    }
     return digest(lines);
 }
 
@@ -61,7 +63,7 @@ void install(const Path& kept, const Path& output)
         return;
     create_directories(output.parent_path());
     copy_file(kept, output, std::filesystem::copy_options::overwrite_existing);
-    last_write_time(output, time);
+    last_write_time(output, time); // Last, so that a copy which is cut short is made again.
 }
 
 class Builder {
@@ -73,7 +75,7 @@ public:
                 code_[job.code] = digestOfCode(code, job.code);
             for (const Path& output : job.outputs)
                 if (!results_.try_emplace(output).second)
-                    throw SourceError(blamedFor(job), fmt::format("{} has another source too", output.string()));
+                    throw SourceError({blamedFor(job)}, fmt::format("{} has another source too", output.string()));
         }
     }
 
@@ -85,7 +87,7 @@ public:
         for (const Job& job : plan_.jobs)
             (job.needs.empty() ? first : second).push_back(&job);
         for (const auto& wave : {first, second})
-            inParallel(wave, [this](const Job& job) { update(job); });
+            inParallel(wave, [this](const Job& job) { blaming({blamedFor(job)}, [&] { update(job); }); });
         return jobsDone_;
     }
 
@@ -134,17 +136,11 @@ private:
             create_directories(files.emplace_back(keptOutput(folder, job, i)).parent_path());
 
         Sources sources(plan_.root);
-        try {
-            for (const Path& input : job.inputs)
-                sources.read(input);
-            job.work(sources, files);
-            for (const Path& file : files) // The file system's own clock is too coarse to tell results apart.
-                last_write_time(file, std::filesystem::file_time_type::clock::now());
-        } catch (const SourceError&) {
-            throw;
-        } catch (const std::exception& error) {
-            throw SourceError(blamedFor(job), error.what());
-        }
+        for (const Path& input : job.inputs)
+            sources.read(input);
+        job.work(sources, files);
+        for (const Path& file : files) // The file system's own clock is too coarse to tell results apart.
+            last_write_time(file, std::filesystem::file_time_type::clock::now());
         ++jobsDone_;
 
         Cache::Reading reading;
@@ -158,15 +154,15 @@ private:
         const std::scoped_lock lock(mutex_);
         const auto [entry, isNew] = digests_.try_emplace(file);
         if (isNew)
-            if (const auto bytes = readFile(plan_.root / file))
+            if (const auto bytes = files::read(plan_.root / file))
                 entry->second = digest(*bytes);
         return entry->second;
     }
 
     const Plan& plan_;
     const Cache& cache_;
-    std::map<std::string, std::string> code_; ///< The digest of each `Job::code`.
-    std::map<Path, std::string> results_;     ///< The name in the cache of each output, set by its job alone.
+    std::map<std::vector<Path>, std::string> code_; ///< The digest of each `Job::code`.
+    std::map<Path, std::string> results_;           ///< The name in the cache of each output, set by its job alone.
     std::atomic<int> jobsDone_ = 0;
     std::mutex mutex_;
     std::map<Path, std::string> digests_; ///< Of the sources; empty for one that is gone.

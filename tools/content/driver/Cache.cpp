@@ -37,11 +37,10 @@ std::optional<Path> Cache::find(const std::string& recipe,
 {
     std::error_code unknownRecipe;
     for (const auto& list : std::filesystem::directory_iterator(folder_ / "recipes" / recipe, unknownRecipe)) {
-        const std::string names = readFile(list).value_or("");
+        const std::string names = files::read(list.path()).value_or("");
         Reading reading;
-        for (const auto name : split(names, '\n'))
-            if (!name.empty())
-                reading.emplace_back(name, digestOf(name));
+        for (const auto name : tokens(names, "\n"))
+            reading.emplace_back(name, digestOf(name));
         if (Path result = resultOf(recipe, reading); exists(result))
             return result;
     }

@@ -14,13 +14,13 @@ namespace {
 
 void buildAll(const Path& root, const Path& output, const Path& cache)
 {
-    Plan plan{.root = root, .output = output};
+    Plan plan{.root = root, .output = absolute(output)};
     for (const Song& song : songTable())
         plan.songs.push_back(&song.score);
     addAllJobs(plan);
 
     const std::string code = Sources({}).read(SONARIN_CONTENT_CODE);
-    if (const int made = build(plan, Cache(cache), code); made > 0)
+    if (const int made = build(plan, Cache(absolute(cache)), code); made > 0)
         fmt::print("sonarin_content: did {} of {} jobs\n", made, plan.jobs.size());
 }
 
@@ -47,6 +47,12 @@ void preview(const Path& root, const Path& svg, const Path& output)
         Drawing(sources, absolute(svg), variant.variables).render().save(output / variant.output.filename());
 }
 
+void drawSheet(const Path& root, const Path& svg, const std::vector<std::string>& animations, const Path& output)
+{
+    Sources sources(root);
+    contactSheet(buildSkeleton(sources, absolute(svg)), animations).save(output);
+}
+
 int run(int argc, char** argv)
 {
     Path root = SONARIN_CONTENT_SOURCES;
@@ -54,10 +60,13 @@ int run(int argc, char** argv)
     Path output;
     Path cache;
     std::string song;
+    std::vector<std::string> animations;
 
     CLI::App app("Builds Sonarin's sample content", "sonarin_content");
     app.require_subcommand(1);
-    app.add_option("--sources", root, "The content folder; that of this checkout by default");
+    app.add_option("--sources", root, "The content folder; that of this checkout by default")
+        ->check(CLI::ExistingDirectory)
+        ->transform([](const std::string& folder) { return std::filesystem::absolute(folder).string(); });
 
     auto* building = app.add_subcommand("build", "Bring an output folder up to date");
     building->add_option("OUT", output, "The output folder")->required();
@@ -73,15 +82,11 @@ int run(int argc, char** argv)
     previewing->add_option("OUT", output, "A .png or .jpg file, or a folder for every picture of a family")->required();
     previewing->callback([&] { preview(root, input, output); });
 
-    std::vector<std::string> animations;
     auto* sheet = app.add_subcommand("sheet", "Render the poses of a skeleton's animations");
     sheet->add_option("IN", input, "The skeleton's SVG, with its rig beside it")->required();
     sheet->add_option("OUT", output, "A .png or .jpg file")->required();
     sheet->add_option("ANIMATION", animations, "All of them by default");
-    sheet->callback([&] {
-        Sources sources(root);
-        contactSheet(buildSkeleton(sources, absolute(input)), animations).save(output);
-    });
+    sheet->callback([&] { drawSheet(root, input, animations, output); });
 
     CLI11_PARSE(app, argc, argv);
     return 0;

@@ -1,6 +1,5 @@
 #include "content/font/FontJobs.h"
 
-#include "content/SourceError.h"
 #include "content/Text.h"
 
 namespace sonarin::content {
@@ -8,19 +7,15 @@ namespace sonarin::content {
 void addFontJobs(Plan& plan)
 {
     const Path list = "fonts.txt";
-    const std::string text = readFile(plan.root / list).value_or("");
-    for (const auto& [number, line] : sourceLines(text)) {
-        const auto names = split(line, ':');
-        if (names.size() != 2)
-            throw SourceError(list, number, "expected \"asset: font file\"");
-        const Path font = trimmed(names[1]);
+    forEachEntry(list, files::read(plan.root / list).value_or(""), [&](Entry entry) {
+        const Path font = entry.value;
         plan.jobs.push_back({
-            .outputs = {Path("assets") / trimmed(names[0])},
+            .outputs = {Path("assets") / entry.name},
             .inputs = {font},
-            .code = "font",
+            .code = {"tools/content/font"},
             .work = [font](Sources& sources, auto files) { writeFile(files[0], sources.read(font)); },
         });
-    }
+    });
 }
 
 } // namespace sonarin::content

@@ -6,23 +6,18 @@
 namespace sonarin::content {
 namespace {
 
-/// Reads "name.png: --a: 1; --b: var(--red)". The values are left for the drawing to resolve.
+/// Reads "name.png" or "name.png: --a: 1; --b: var(--red)". The values are left for the drawing to resolve.
 Variant parseVariant(std::string_view line)
 {
-    const auto colon = line.find(':');
-    Variant variant{.output = trimmed(line.substr(0, colon))};
+    const auto [file, declarations] =
+        line.find(':') == std::string_view::npos ? Entry{trimmed(line)} : Entry::parse(line);
+    Variant variant{.output = file};
     if (variant.output.extension() != ".png" && variant.output.extension() != ".jpg")
-        throw std::invalid_argument("expected the name of a .png or .jpg file");
-    if (colon == std::string_view::npos)
-        return variant;
-
-    for (const auto piece : split(line.substr(colon + 1), ';')) {
-        const auto declaration = trimmed(piece);
-        const auto end = declaration.find(':');
-        if (declaration.starts_with("--") && end != std::string_view::npos)
-            variant.variables.emplace(trimmed(declaration.substr(0, end)), trimmed(declaration.substr(end + 1)));
-        else if (!declaration.empty())
-            throw std::invalid_argument(fmt::format("expected \"--name: value\", not \"{}\"", declaration));
+        throw std::runtime_error("expected the name of a .png or .jpg file");
+    for (const auto& [name, value] : declarationsOf(declarations)) {
+        if (!name.starts_with("--"))
+            throw std::runtime_error(fmt::format("\"{}\" is not the name of a variable", name));
+        variant.variables.emplace(name, value);
     }
     return variant;
 }
@@ -32,18 +27,13 @@ Variant parseVariant(std::string_view line)
 std::vector<Variant> variantsOf(const Path& root, const Path& svg)
 {
     const Path list = Path(svg).replace_extension(".family");
-    const auto text = readFile(root / list);
+    const auto text = files::read(root / list);
     if (!text)
         return {{.output = svg.stem().extension() == ".jpg" ? svg.stem() : svg.filename().replace_extension(".png")}};
 
     std::vector<Variant> variants;
-    for (const auto& [number, line] : sourceLines(*text)) {
-        try {
-            variants.push_back(parseVariant(line));
-        } catch (const std::invalid_argument& error) {
-            throw SourceError(list, number, error.what());
-        }
-    }
+    for (const SourceLine& line : sourceLines(list, *text))
+        variants.push_back(blaming(line.place, [&] { return parseVariant(line.text); }));
     return variants;
 }
 

@@ -16,7 +16,7 @@ Job pictureJob(const Path& svg, const Variant& variant)
         .outputs = {(svg.parent_path() / variant.output).lexically_normal()},
         .inputs = {svg},
         .parameters = fmt::format("{}", variant.variables),
-        .code = "picture",
+        .code = {"tools/content/picture"},
         .work = [=](Sources& sources, auto files) { Drawing(sources, svg, variant.variables).render().save(files[0]); },
     };
 }

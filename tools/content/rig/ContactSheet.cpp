@@ -41,7 +41,7 @@ std::vector<Row> rowsOf(const SkeletonData& data, const std::vector<std::string>
         if (names.empty() || std::ranges::count(names, animation.name) > 0)
             rows.push_back(rowOf(data, animation));
     if (rows.empty() || rows.size() < names.size())
-        throw std::invalid_argument("the skeleton has no such animation");
+        throw std::runtime_error("the skeleton has no such animation");
     return rows;
 }
 
@@ -93,7 +93,7 @@ Image contactSheet(const BuiltSkeleton& skeleton, const std::vector<std::string>
     const double zoom = std::min(1.0, widestCell / reach.width);
     const Size cell{reach.width * zoom, reach.height * zoom + captionHeight};
 
-    Image sheet(static_cast<int>(cell.width * columns), static_cast<int>(cell.height * rows.size()));
+    Image sheet({cell.width * columns, cell.height * static_cast<double>(rows.size())});
     const auto canvas = sheet.canvas();
     cairo_set_source_rgb(canvas.get(), 0.8, 0.88, 0.92);
     cairo_paint(canvas.get());

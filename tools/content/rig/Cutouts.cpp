@@ -1,32 +1,27 @@
 #include "content/rig/Cutouts.h"
 
+#include "content/Xml.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
-#include <cstdint>
 
 namespace sonarin::content {
 namespace {
 
 constexpr auto everything = "all-pieces";
 
-void set(pugi::xml_node element, const char* name, const std::string& value)
-{
-    element.remove_attribute(name);
-    element.append_attribute(name) = value.c_str();
-}
-
 void setShown(const Cutting::Picture& picture, bool shown)
 {
     for (const pugi::xml_node element : picture.elements)
-        set(element, "display", shown ? "inline" : "none");
+        setAttribute(element, "display", shown ? "inline" : "none");
 }
 
 void lookAt(Drawing& drawing, const Rect& view)
 {
-    set(drawing.root(), "viewBox", fmt::format("{} {} {} {}", view.x, view.y, view.width, view.height));
-    set(drawing.root(), "width", fmt::to_string(view.width));
-    set(drawing.root(), "height", fmt::to_string(view.height));
+    setAttribute(drawing.root(), "viewBox", fmt::format("{} {} {} {}", view.x, view.y, view.width, view.height));
+    setAttribute(drawing.root(), "width", fmt::to_string(view.width));
+    setAttribute(drawing.root(), "height", fmt::to_string(view.height));
 }
 
 /// Whole pixels around what is shown, with room to spare. The view does not limit what is measured, and a small one
@@ -43,8 +38,7 @@ Rect roughBounds(Drawing& drawing)
 /// The pixels that are not transparent, and a rim that keeps their edges smooth when the picture turns.
 Rect inkOf(const Image& image)
 {
-    cairo_surface_flush(image.surface());
-    const auto* pixel = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(image.surface()));
+    auto pixel = image.pixels().begin();
     int left = image.width();
     int top = image.height();
     int right = -1;
@@ -67,12 +61,10 @@ Cutout renderShown(Drawing& drawing)
     const Image rough = drawing.render();
     const Rect ink = inkOf(rough);
     if (ink.empty())
-        return {Image(1, 1)};
+        return {Image({1, 1})};
 
-    Image image(static_cast<int>(ink.width), static_cast<int>(ink.height));
-    const auto canvas = image.canvas();
-    cairo_set_source_surface(canvas.get(), rough.surface(), -ink.x, -ink.y);
-    cairo_paint(canvas.get());
+    Image image({ink.width, ink.height});
+    image.paint(rough, {-ink.x, -ink.y});
     return {std::move(image), {view.x + ink.x + ink.width / 2, view.y + ink.y + ink.height / 2}};
 }
 
@@ -81,8 +73,8 @@ Cutout renderShown(Drawing& drawing)
 std::vector<Cutout> renderCutouts(Drawing& drawing, const Cutting& cutting, double scale)
 {
     pugi::xml_node group = drawing.root().append_child("g");
-    set(group, "id", everything);
-    set(group, "transform", fmt::format("scale({})", scale));
+    setAttribute(group, "id", everything);
+    setAttribute(group, "transform", fmt::format("scale({})", scale));
     while (drawing.root().first_child() != group)
         group.append_move(drawing.root().first_child());
 

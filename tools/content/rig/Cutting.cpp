@@ -1,8 +1,8 @@
 #include "content/rig/Cutting.h"
 
+#include "content/Text.h"
 #include "content/rig/Motion.h"
 #include "content/rig/SvgTransform.h"
-#include "content/rig/Tokens.h"
 
 #include <fmt/core.h>
 
@@ -36,9 +36,9 @@ bool drawsSomething(pugi::xml_node node)
 
 Vec2 pivotOf(pugi::xml_node element)
 {
-    const std::vector<std::string> numbers = tokens(element.attribute("data-pivot").as_string("0 0"), ", ");
+    const auto numbers = tokens(element.attribute("data-pivot").as_string("0 0"));
     if (numbers.size() != 2)
-        throw std::invalid_argument("a data-pivot is two numbers");
+        throw std::runtime_error("a data-pivot is two numbers");
     return {toNumber(numbers[0]), toNumber(numbers[1])};
 }
 
@@ -53,7 +53,7 @@ public:
             insert(layer);
         for (const Cutting::Slot& slot : cutting_.slots)
             if (!cutting_.findBone(slot.bone))
-                throw std::invalid_argument(fmt::format("unknown bone \"{}\"", slot.bone));
+                throw std::runtime_error(fmt::format("unknown bone \"{}\"", slot.bone));
         return std::move(cutting_);
     }
 
@@ -91,7 +91,7 @@ private:
         if (element.attribute("data-slot"))
             addSlot(element, context);
         else if (element.attribute("data-picture"))
-            throw std::invalid_argument("a data-picture belongs directly inside a data-slot");
+            throw std::runtime_error("a data-picture belongs directly inside a data-slot");
         else if (!isWhole)
             visitChildren(element, context);
         else if (!context.hidden && drawsSomething(element))
@@ -121,7 +121,7 @@ private:
     {
         const Transform frame = context.transform * Transform::translation(pivotOf(element));
         if (!frame.inverse())
-            throw std::invalid_argument(fmt::format("the bone \"{}\" is scaled to nothing", name));
+            throw std::runtime_error(fmt::format("the bone \"{}\" is scaled to nothing", name));
         unsorted_.push_back({nameWithin(context.figure, name), context.bone, frame});
         context.bone = unsorted_.back().name;
     }
@@ -134,7 +134,7 @@ private:
                 continue;
             const std::string name = child.attribute("data-picture").value();
             if (name.empty() || child.find_node(isMarked))
-                throw std::invalid_argument(fmt::format("the slot \"{}\" may hold only plain pictures", slot.name));
+                throw std::runtime_error(fmt::format("the slot \"{}\" may hold only plain pictures", slot.name));
             if (!slot.shows && !isHidden(child))
                 slot.shows = name;
             slot.pictures.push_back({name, {child}});
@@ -157,10 +157,10 @@ private:
             const auto next =
                 std::ranges::find_if(unsorted_, [&](const auto& bone) { return cutting_.findBone(bone.parent); });
             if (next == unsorted_.end())
-                throw std::invalid_argument(fmt::format("the parent \"{}\" of \"{}\" is unknown or closes a circle",
-                                                        unsorted_.front().parent, unsorted_.front().name));
+                throw std::runtime_error(fmt::format("the parent \"{}\" of \"{}\" is unknown or closes a circle",
+                                                     unsorted_.front().parent, unsorted_.front().name));
             if (cutting_.findBone(next->name))
-                throw std::invalid_argument(fmt::format("a second bone is called \"{}\"", next->name));
+                throw std::runtime_error(fmt::format("a second bone is called \"{}\"", next->name));
             cutting_.bones.push_back(std::move(*next));
             unsorted_.erase(next);
         }

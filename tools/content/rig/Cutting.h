@@ -40,7 +40,7 @@ struct Cutting {
     bool carries(const std::string& carrier, const std::string& bone) const;
 };
 
-/// Throws `std::invalid_argument`.
+/// Throws when the attributes do not fit together.
 Cutting cutUp(pugi::xml_node svg);
 
 } // namespace sonarin::content

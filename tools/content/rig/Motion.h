@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/SourceError.h"
 #include "skeleton/Curve.h"
 
 #include <string>
@@ -10,7 +11,7 @@ namespace sonarin::content {
 /// A movement as a rig states it: its bones and slots are still only names, so any body that has them can play it.
 struct Motion {
     struct Line {
-        std::string place; ///< The file and line that state it.
+        Place place;
         std::string target;
         Curve curve;
         std::vector<std::string> pictures; ///< For `show`, what each key shows.

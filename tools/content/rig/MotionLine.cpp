@@ -1,7 +1,5 @@
 #include "content/rig/MotionLine.h"
 
-#include "content/rig/Tokens.h"
-
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -9,46 +7,40 @@
 #include <stdexcept>
 
 namespace sonarin::content {
-
 namespace {
 
-using Words = std::span<const std::string>;
 using Ease = Curve::Ease;
 using Property = Curve::Property;
 
-std::vector<Property> propertiesNamed(const std::string& word)
+std::vector<Property> propertiesNamed(std::string_view word)
 {
     if (word == "scale")
         return {Property::scaleX, Property::scaleY};
     const auto* found = std::ranges::find(Curve::propertyNames, word);
     if (found == Curve::propertyNames.end())
-        throw std::invalid_argument(fmt::format("\"{}\" is no property", word));
+        throw std::runtime_error(fmt::format("\"{}\" is no property", word));
     return {static_cast<Property>(found - Curve::propertyNames.begin())};
 }
 
 /// Reads "x2" and "@0.25" off the end of a line, and returns the words before them.
-Words takeTiming(Words words, Curve& curve)
+Tokens takeTiming(Tokens words, Curve& curve)
 {
     for (; words.size() > 1; words = words.first(words.size() - 1)) {
-        const std::string& word = words.back();
-        if (word.front() == '@') {
+        const auto word = words.back();
+        if (word.starts_with('@'))
             curve.delay = toNumber(word.substr(1));
-        } else if (word.front() == 'x') {
-            const double repeats = toNumber(word.substr(1));
-            if (repeats < 1 || repeats != std::floor(repeats))
-                throw std::invalid_argument("a line repeats a whole number of times");
-            curve.repeats = static_cast<int>(repeats);
-        } else {
+        else if (word.starts_with('x'))
+            curve.repeats = toCount(word.substr(1));
+        else
             break;
-        }
     }
     return words;
 }
 
-void readSwing(Words values, Curve& curve)
+void readSwing(Tokens values, Curve& curve)
 {
     if (values.empty() || values.size() > 2)
-        throw std::invalid_argument("a swing has one or two values");
+        throw std::runtime_error("a swing has one or two values");
     const double rest = restValue(curve.property);
     const double first = toNumber(values.front());
     const double from = values.size() == 2 ? first : rest - first;
@@ -57,20 +49,20 @@ void readSwing(Words values, Curve& curve)
     curve.delay -= 0.25;
 }
 
-void addKey(Motion::Line& line, double time, const std::string& value)
+void addKey(Motion::Line& line, double time, std::string_view value)
 {
     std::vector<Curve::Key>& keys = line.curve.keys;
     if (time < 0 || time > 1 || (!keys.empty() && time <= keys.back().time))
-        throw std::invalid_argument("the times of keys must rise from 0 to 1");
+        throw std::runtime_error("the times of keys must rise from 0 to 1");
     if (line.curve.property == Property::show) {
         keys.push_back({.time = time, .ease = Ease::step});
-        line.pictures.push_back(value);
+        line.pictures.emplace_back(value);
     } else {
         keys.push_back({time, toNumber(value), Ease::smooth});
     }
 }
 
-void readKeys(Words words, Motion::Line& line)
+void readKeys(Tokens words, Motion::Line& line)
 {
     std::vector<Curve::Key>& keys = line.curve.keys;
     const bool shows = line.curve.property == Property::show;
@@ -79,30 +71,30 @@ void readKeys(Words words, Motion::Line& line)
             keys.push_back({0, restValue(line.curve.property), Ease::smooth});
     };
 
-    for (const std::string& word : words) {
+    for (const auto word : words) {
         if (const auto* ease = std::ranges::find(Curve::easeNames, word); ease != Curve::easeNames.end() && !shows) {
             startFromRest();
             keys.back().ease = static_cast<Ease>(ease - Curve::easeNames.begin());
-        } else if (const auto colon = word.find(':'); colon != std::string::npos) {
+        } else if (const auto colon = word.find(':'); colon != std::string_view::npos) {
             const double time = toNumber(word.substr(0, colon));
             if (time > 0)
                 startFromRest();
             addKey(line, time, word.substr(colon + 1));
         } else {
-            throw std::invalid_argument(fmt::format("\"{}\" is neither a key nor an ease", word));
+            throw std::runtime_error(fmt::format("\"{}\" is neither a key nor an ease", word));
         }
     }
     if (!shows && keys.back().time < 1)
         keys.push_back({1, keys.front().value});
 }
 
-void readValues(Words words, Motion::Line& line)
+void readValues(Tokens words, Motion::Line& line)
 {
     if (words.front() == "swing" && line.curve.property != Property::show)
         readSwing(words.subspan(1), line.curve);
     else if (words.front() == "spin" && words.size() == 2 && line.curve.movesBone())
         line.curve.keys = {{0, 0, Ease::linear}, {1, toNumber(words.back())}};
-    else if (words.size() == 1 && words.front().find(':') == std::string::npos)
+    else if (words.size() == 1 && words.front().find(':') == std::string_view::npos)
         addKey(line, 0, words.front());
     else
         readKeys(words, line);
@@ -110,16 +102,17 @@ void readValues(Words words, Motion::Line& line)
 
 } // namespace
 
-std::vector<Motion::Line> parseMotionLine(Words words, const std::string& place)
+std::vector<Motion::Line> parseMotionLine(const SourceLine& source)
 {
+    const auto words = tokens(source.text);
     if (words.size() < 3)
-        throw std::invalid_argument("a line needs targets, a property and values");
+        throw std::runtime_error("a line needs targets, a property and values");
 
     std::vector<Motion::Line> lines;
     for (const Property property : propertiesNamed(words[1])) {
-        Motion::Line line{.place = place, .curve = {.property = property}};
-        readValues(takeTiming(words.subspan(2), line.curve), line);
-        for (const std::string& target : tokens(words[0], ",")) {
+        Motion::Line line{.place = source.place, .curve = {.property = property}};
+        readValues(takeTiming(Tokens(words).subspan(2), line.curve), line);
+        for (const auto target : tokens(words[0], ",")) {
             line.target = target;
             lines.push_back(line);
         }

@@ -50,7 +50,7 @@ Packing pack(const std::vector<Size>& sizes)
         if (auto packing = packWithin(width, sizes, tallestFirst); packing && (!best || area(*packing) < area(*best)))
             best = std::move(packing);
     if (!best)
-        throw std::invalid_argument("the pieces do not fit on a page of 2048x2048");
+        throw std::runtime_error("the pieces do not fit on a page of 2048x2048");
     return *best;
 }
 

@@ -15,7 +15,7 @@ struct Packing {
     std::vector<Rect> places; ///< In the order of the sizes.
 };
 
-/// Tries pages of many widths and gives the smallest; throws `std::invalid_argument` if none fits a texture.
+/// Tries pages of many widths and gives the smallest; throws if none fits a texture.
 Packing pack(const std::vector<Size>& sizes);
 
 } // namespace sonarin::content

@@ -11,7 +11,7 @@ Job skeletonJob(const Path& rig)
     return {
         .outputs = {beside(".json"), beside(".atlas"), beside(".png")},
         .inputs = {beside(".svg"), rig},
-        .code = "rig",
+        .code = {"tools/content/rig", "src/skeleton"},
         .work =
             [svg = beside(".svg")](Sources& sources, std::span<const Path> files) {
                 const BuiltSkeleton skeleton = buildSkeleton(sources, svg);

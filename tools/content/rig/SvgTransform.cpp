@@ -1,6 +1,6 @@
 #include "content/rig/SvgTransform.h"
 
-#include "content/rig/Tokens.h"
+#include "content/Text.h"
 
 #include <fmt/core.h>
 
@@ -12,7 +12,7 @@
 namespace sonarin::content {
 namespace {
 
-Transform step(const std::string& name, const std::vector<double>& n)
+Transform step(std::string_view name, const std::vector<double>& n)
 {
     const auto slope = [&] { return std::tan(n[0] * std::numbers::pi / 180); };
     if (name == "translate" && !n.empty())
@@ -29,7 +29,7 @@ Transform step(const std::string& name, const std::vector<double>& n)
         return {.xAxis = {1, slope()}};
     if (name == "matrix" && n.size() == 6)
         return {{n[0], n[1]}, {n[2], n[3]}, {n[4], n[5]}};
-    throw std::invalid_argument(fmt::format("cannot read the transform \"{}\"", name));
+    throw std::runtime_error(fmt::format("cannot read the transform \"{}\"", name));
 }
 
 } // namespace
@@ -37,8 +37,8 @@ Transform step(const std::string& name, const std::vector<double>& n)
 Transform parseSvgTransform(std::string_view text)
 {
     Transform transform;
-    for (const std::string& call : tokens(text, ")")) {
-        const std::vector<std::string> words = tokens(call, "(, \t\r\n");
+    for (const auto call : tokens(text, ")")) {
+        const auto words = tokens(call, "(, \t\r\n");
         if (words.empty())
             continue;
         std::vector<double> numbers;

@@ -6,7 +6,7 @@
 
 namespace sonarin::content {
 
-/// Reads the value of a `transform` attribute; throws `std::invalid_argument`.
+/// Reads the value of a `transform` attribute, or throws.
 Transform parseSvgTransform(std::string_view text);
 
 } // namespace sonarin::content

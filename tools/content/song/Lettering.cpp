@@ -1,22 +1,21 @@
 #include "content/song/Lettering.h"
 
+#include "content/Xml.h"
+
 #include <fmt/core.h>
 
 #include <cmath>
-#include <sstream>
 
 namespace sonarin::content {
 
 std::string Lettering::piece(std::string_view id, std::string_view style, std::string_view transform)
 {
     pugi::xml_document document;
-    auto use = document.append_child("use");
-    use.append_attribute("href") = fmt::format("common/lettering.svg#{}", id).c_str();
-    use.append_attribute("style") = std::string(style).c_str();
-    use.append_attribute("transform") = std::string(transform).c_str();
-    std::ostringstream text;
-    use.print(text, "", pugi::format_raw);
-    return text.str();
+    const auto use = document.append_child("use");
+    setAttribute(use, "href", fmt::format("common/lettering.svg#{}", id));
+    setAttribute(use, "style", style);
+    setAttribute(use, "transform", transform);
+    return textOf(use);
 }
 
 Rect Lettering::bounds(std::string_view elements, const Variables& variables) const

@@ -1,9 +1,9 @@
 #include "content/song/Lyrics.h"
 
+#include "content/SongFiles.h"
 #include "content/SourceError.h"
 #include "content/Words.h"
 #include "content/song/Lettering.h"
-#include "content/song/SongFiles.h"
 
 #include <algorithm>
 
@@ -25,10 +25,10 @@ std::map<int, Lyric> readLyrics(Sources& sources, const SongScore& score)
     const auto pictures = picturesOf(score);
     for (const int picture : pictures)
         if (!lyrics.contains(picture))
-            throw SourceError(wordsOf(score), fmt::format("picture {} has no words", picture));
+            throw SourceError({wordsOf(score)}, fmt::format("picture {} has no words", picture));
     for (const auto& [picture, lyric] : lyrics)
         if (!pictures.contains(picture))
-            throw SourceError(wordsOf(score), fmt::format("no line of the score shows picture {}", picture));
+            throw SourceError({wordsOf(score)}, fmt::format("no line of the score shows picture {}", picture));
     return lyrics;
 }
 

@@ -1,6 +1,6 @@
 #include "content/song/Packages.h"
 
-#include "content/song/SongFiles.h"
+#include "content/SongFiles.h"
 #include "engine/base/Handle.h"
 
 #include <zip.h>
@@ -30,7 +30,7 @@ void writePackage(const Path& file, const Path& output, const std::vector<Path>&
 {
     Handle<void, closeArchive> archive(zipOpen(file.c_str(), APPEND_STATUS_CREATE));
     const auto add = [&](const Path& entry) {
-        return addEntry(archive.get(), entry.lexically_relative("songs"), readFile(output / entry).value());
+        return addEntry(archive.get(), entry.lexically_relative("songs"), files::read(output / entry).value());
     };
     if (!archive || !std::ranges::all_of(contents, add) || closeArchive(archive.release()) != ZIP_OK)
         throw std::runtime_error("cannot write the archive");
@@ -57,7 +57,7 @@ void addPackageJobs(Plan& plan)
         plan.jobs.push_back({
             .outputs = {"server/Rivar/" + codenameOf(*score) + ".zip"},
             .needs = contents,
-            .code = "song",
+            .code = {"tools/content/song"},
             .work = [output = plan.output, contents](Sources&,
                                                      auto files) { writePackage(files[0], output, contents); },
         });

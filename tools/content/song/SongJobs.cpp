@@ -1,8 +1,8 @@
 #include "content/song/SongJobs.h"
 
+#include "content/SongFiles.h"
 #include "content/Words.h"
 #include "content/song/Lyrics.h"
-#include "content/song/SongFiles.h"
 #include "content/song/Title.h"
 
 #include <fmt/core.h>
@@ -18,7 +18,7 @@ Job titleJob(const SongScore& score)
         .outputs = {folderOf(score) / "gfx/Judul.png"},
         .inputs = {wordsOf(score)},
         .parameters = std::to_string(themeOf(score)),
-        .code = "song",
+        .code = {"tools/content/song"},
         .work = [&score](Sources& sources, auto files) { titlePicture(sources, score).save(files[0]); },
     };
 }
@@ -27,7 +27,7 @@ Job lyricsJob(const SongScore& score)
 {
     Job job{
         .inputs = {wordsOf(score)},
-        .code = "song",
+        .code = {"tools/content/song"},
         .work = [&score](Sources& sources, auto files) { writeLyricPictures(sources, score, files); },
     };
     for (const int picture : picturesOf(score))
@@ -43,7 +43,7 @@ Job iconJob(const SongScore& score)
         .outputs = {"assets/gfx/icons/" + name, "server/Rivar/icons/" + name},
         .inputs = {iconOf(score)},
         .parameters = std::to_string(themeOf(score)),
-        .code = "song",
+        .code = {"tools/content/song"},
         .work =
             [&score](Sources& sources, auto files) {
                 const Image icon = iconPicture(sources, score);
@@ -58,7 +58,7 @@ Job markerJob(const SongScore& score)
 {
     return {
         .outputs = {folderOf(score) / "offline.tamro"},
-        .code = "song",
+        .code = {"tools/content/song"},
         .work = [&score](Sources&, auto files) { writeFile(files[0], fmt::format("{}\n", score.name)); },
     };
 }
@@ -96,7 +96,7 @@ Job catalogueJob(const std::vector<const SongScore*>& songs)
 {
     Job job{
         .outputs = {"assets/default/data.json", "server/Rivar/songsdata/data.json"},
-        .code = "song",
+        .code = {"tools/content/song"},
         .work =
             [songs](Sources& sources, auto files) {
                 for (const Path& file : files)

@@ -1,8 +1,8 @@
 #include "content/song/Title.h"
 
+#include "content/SongFiles.h"
 #include "content/Words.h"
 #include "content/song/Lettering.h"
-#include "content/song/SongFiles.h"
 
 #include <fmt/core.h>
 #include <glib.h>

@@ -16,6 +16,10 @@ namespace {
 
 constexpr double lastChordSeconds = 2.4;
 
+// In decibels: a child has to follow the lead without effort, so it stands well clear of the band.
+constexpr double leadLevel = 4;
+constexpr double secondLevel = 2.5;
+
 /// One showing of a lyric line.
 struct SungLine {
     const LyricLine* line = nullptr;
@@ -26,13 +30,18 @@ struct SungLine {
     Melody melody; ///< From its own first beat.
 };
 
+bool lightsUp(const LyricLine& line)
+{
+    return std::ranges::any_of(line.wipe, [](const WipeStep& step) { return step.percent.has_value(); });
+}
+
 /// The lines that light up, leaving out any that the next one replaces at once.
 std::vector<SungLine> linesOf(const SongScore& score)
 {
     std::vector<SungLine> lines;
     for (const Cue& cue : score.timeline) {
         const int number = cue.direction.line;
-        if (number < 1 || number > std::ssize(score.lines) || score.lines[number - 1].wipe.empty())
+        if (number < 1 || number > std::ssize(score.lines) || !lightsUp(score.lines[number - 1]))
             continue;
         const LyricLine& line = score.lines[number - 1];
         if (!lines.empty() && cue.at < lines.back().lightsAt + 0.5)
@@ -60,7 +69,7 @@ std::vector<int> syllablesByStep(const Lyric& lyric, std::span<const WipeStep> w
     for (const Phrase& phrase : lyric.phrases)
         byPhrase.push_back(static_cast<int>(phrase.syllables.size()));
 
-    const int all = std::reduce(byPhrase.begin(), byPhrase.end());
+    const auto all = static_cast<int>(lyric.syllables());
     std::vector<int> byShare;
     int lit = 0;
     for (const WipeStep& step : wipe) {
@@ -87,8 +96,7 @@ int octavesFor(const Instrument& instrument, const Tune& tune)
 class Arranger {
 public:
     Arranger(const SongScore& score, const Words& words, const Tune& tune)
-        : tune_(tune), end_(score.end), bar_(tune.style.beatsPerBar()), lines_(linesOf(score)),
-          grid_(gridFor(lines_, score.end, tune.style))
+        : tune_(tune), end_(score.end), lines_(linesOf(score)), grid_(gridFor(lines_, score.end, tune.style))
     {
         placeLines();
         for (SungLine& sung : lines_)
@@ -101,8 +109,8 @@ public:
         Melody both = lead_;
         append(both, second_, 0);
         const Band band(tune_.style, tune_.key, grid_, both);
-        Arrangement arrangement{play(lead_, tune_.lead), band.play(lastChordSeconds), end_};
-        arrangement.backing.push_back(play(second_, tune_.second));
+        Arrangement arrangement{play(lead_, tune_.lead, leadLevel), band.play(lastChordSeconds), end_};
+        arrangement.backing.push_back(play(second_, tune_.second, secondLevel));
         arrangement.backing.push_back(band.strings(stringsFrom_.value_or(grid_.beats())));
         return arrangement;
     }
@@ -141,8 +149,8 @@ private:
             setRhythm(tune_.melodies.at(line.picture), syllablesByStep(words.lyrics.at(line.picture), line.wipe),
                       line.wipe, secondsPerBeat(line), sung.room);
         const Tone& last = sung.melody.back();
-        const auto bars = static_cast<int>(std::max(last.start, last.end() - 1) / bar_) + 1;
-        sung.beats = std::min(sung.room, bar_ * (bars == 3 ? 4 : bars));
+        const auto bars = static_cast<int>(std::max(last.start, last.end() - 1) / beatsPerBar) + 1;
+        sung.beats = std::min(sung.room, beatsPerBar * (bars == 3 ? 4 : bars));
         append(lead_, sung.melody, sung.beat);
     }
 
@@ -163,7 +171,7 @@ private:
     }
 
     /// The beats from `from` that quotations may fill: whole bars, with one left over to lead on to `to`.
-    int roomToQuote(int from, int to) const { return ((to - from) / bar_ - 1) * bar_; }
+    int roomToQuote(int from, int to) const { return ((to - from) / beatsPerBar - 1) * beatsPerBar; }
 
     /// The first lines after `from` and then the song's last, as far as they fit before `to`.
     void introduce(int from, int to)
@@ -207,7 +215,7 @@ private:
     /// Over the dominant, a falling scale tells the child that the next line is about to start.
     void leadIn(int from, int to)
     {
-        if (to - from >= bar_)
+        if (to - from >= beatsPerBar)
             append(second_, parseMelody("[5] 5 4 3 2"), to - 2);
     }
 
@@ -217,19 +225,20 @@ private:
         Melody close;
         append(close, parseMelody("[4] 6- 4- [5] 2- 7,- [1] 1-------"), grid_.beats() - 4);
         const double free =
-            std::max<double>(lines_.back().beat + lines_.back().melody.back().end(), grid_.beats() - bar_);
+            std::max<double>(lines_.back().beat + lines_.back().melody.back().end(), grid_.beats() - beatsPerBar);
         std::erase_if(close, [&](const Tone& tone) { return tone.start < free; });
         append(second_, close, 0);
     }
 
-    Part play(const Melody& melody, const Instrument& instrument) const
+    Part play(const Melody& melody, const Instrument& instrument, double level) const
     {
-        return solo(melody, instrument, tune_.key, grid_, octavesFor(instrument, tune_));
+        Part part = solo(melody, instrument, tune_.key, grid_, octavesFor(instrument, tune_));
+        part.level = level;
+        return part;
     }
 
     const Tune& tune_;
     double end_;
-    int bar_; ///< In beats.
     std::vector<SungLine> lines_;
     BeatGrid grid_;
     Melody lead_;

@@ -11,7 +11,6 @@
 #include <stdexcept>
 
 namespace sonarin::content {
-
 namespace {
 
 constexpr double commonLoudness = -19;
@@ -84,7 +83,7 @@ void Audio::fadeOut(double seconds)
 
 void Audio::loop(double seconds)
 {
-    const Audio rest{{samples.begin() + std::ssize(silence(seconds).samples), samples.end()}};
+    const Audio rest{{samples.begin() + static_cast<std::ptrdiff_t>(sampleAt(seconds)), samples.end()}};
     samples.resize(sampleAt(seconds));
     mix(rest);
 }
@@ -94,7 +93,7 @@ void writeOgg(Audio audio, const std::filesystem::path& file)
     std::ranges::transform(audio.samples, audio.samples.begin(), roundOff);
 
     SF_INFO format{.samplerate = Audio::rate, .channels = 1, .format = SF_FORMAT_OGG | SF_FORMAT_VORBIS};
-    const Handle<SNDFILE, sf_close> ogg{sf_open(file.c_str(), SFM_WRITE, &format)};
+    Handle<SNDFILE, sf_close> ogg{sf_open(file.c_str(), SFM_WRITE, &format)};
     if (!ogg)
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), sf_strerror(nullptr)));
     double quality = 0.2;
@@ -107,6 +106,8 @@ void writeOgg(Audio audio, const std::filesystem::path& file)
         if (sf_write_float(ogg.get(), audio.samples.data() + done, count) != count)
             throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), sf_strerror(ogg.get())));
     }
+    if (const int error = sf_close(ogg.release()))
+        throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), sf_error_number(error)));
 }
 
 } // namespace sonarin::content

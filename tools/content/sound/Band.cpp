@@ -6,7 +6,6 @@
 #include <cmath>
 
 namespace sonarin::content {
-
 namespace {
 
 // Bass and chords each keep to one octave below the melody, which also makes every change of chord a small move.

@@ -4,7 +4,6 @@
 #include <cmath>
 
 namespace sonarin::content {
-
 namespace {
 
 /// How far a downbeat may stray from its time for the sake of a steady tempo.
@@ -23,14 +22,23 @@ double barSeconds(std::span<const double> downbeats)
     return bars[bars.size() / 2];
 }
 
-/// Whole bars if a slight stretch makes them fit; otherwise the last bar is cut short.
-int beatsIn(double gap, double bar, int beatsPerBar)
+/// Whole bars if a slight stretch makes them fit; otherwise the last is half a bar.
+int beatsIn(double gap, double bar)
 {
     const double bars = std::max(1.0, std::round(gap / bar));
     if (std::abs(gap - bars * bar) <= 2 * leeway + 0.03 * gap)
         return static_cast<int>(bars) * beatsPerBar;
-    const int unit = beatsPerBar % 2 == 0 ? 2 : 1;
-    return unit * std::max(1, static_cast<int>(std::lround(gap / bar * beatsPerBar / unit)));
+    return beatsPerBar / 2 * std::max(1, static_cast<int>(std::lround(2 * gap / bar)));
+}
+
+/// Adds the beats from the start of the music, at the pace of those that they lead into.
+void addIntroduction(std::vector<BeatGrid::Anchor>& anchors)
+{
+    const double bar = (anchors[1].seconds - anchors[0].seconds) / anchors[1].beat * beatsPerBar;
+    const int beats = beatsIn(anchors[0].seconds, bar);
+    for (BeatGrid::Anchor& anchor : anchors)
+        anchor.beat += beats;
+    anchors.emplace(anchors.begin());
 }
 
 /// Draws each anchor towards where an even tempo between its neighbours would put it.
@@ -51,22 +59,18 @@ void steady(std::vector<BeatGrid::Anchor>& anchors)
 } // namespace
 
 BeatGrid::BeatGrid(std::vector<Anchor> anchors, const Style& style)
-    : anchors_(std::move(anchors)), beatsPerBar_(style.beatsPerBar()), offBeat_(style.offBeat)
+    : anchors_(std::move(anchors)), offBeat_(style.offBeat)
 {
 }
 
 BeatGrid BeatGrid::fit(std::span<const double> downbeats, const Style& style)
 {
     const double bar = barSeconds(downbeats);
-    std::vector<Anchor> anchors;
+    std::vector<Anchor> anchors{{0, downbeats.front()}};
+    for (const double seconds : downbeats.subspan(1))
+        anchors.push_back({anchors.back().beat + beatsIn(seconds - anchors.back().seconds, bar), seconds});
     if (downbeats.front() >= bar)
-        anchors.emplace_back();
-    for (const double seconds : downbeats) {
-        const int beat =
-            anchors.empty() ? 0
-                            : anchors.back().beat + beatsIn(seconds - anchors.back().seconds, bar, style.beatsPerBar());
-        anchors.push_back({beat, seconds});
-    }
+        addIntroduction(anchors);
     steady(anchors);
     return {std::move(anchors), style};
 }
@@ -79,7 +83,7 @@ int BeatGrid::downbeatNear(double seconds) const
 
 int BeatGrid::placeInBar(int beat) const
 {
-    return (beat - stretchOf(beat)->beat) % beatsPerBar_;
+    return (beat - stretchOf(beat)->beat) % beatsPerBar;
 }
 
 double BeatGrid::seconds(double beat) const

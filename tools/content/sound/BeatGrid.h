@@ -38,7 +38,6 @@ private:
     std::vector<Anchor>::const_iterator stretchOf(double beat) const;
 
     std::vector<Anchor> anchors_;
-    int beatsPerBar_;
     double offBeat_;
 };
 

@@ -3,7 +3,6 @@
 #include "content/sound/CheapestPath.h"
 
 namespace sonarin::content {
-
 namespace {
 
 /// Children's songs live on the chords of do, fa and sol, and have no use for diminished or augmented ones.

@@ -3,7 +3,6 @@
 #include "content/SourceError.h"
 #include "content/Text.h"
 #include "content/sound/Band.h"
-#include "content/sound/Fields.h"
 #include "content/sound/Speech.h"
 #include "content/sound/Synthesiser.h"
 
@@ -12,35 +11,38 @@ namespace {
 
 class Jingle {
 public:
-    void set(const std::string& name, const std::string& value)
+    void take(Entry entry)
     {
-        const auto words = split(name, ' ');
+        const auto [name, value] = entry;
+        const auto words = tokens(name);
         const bool timed = words.size() > 2 && words[words.size() - 2] == "at";
         if (name == "key")
             key_ = Key::parse(value);
         else if (name == "tempo")
-            secondsPerBeat_ = 60 / std::max(1.0, parseNumber(value));
+            secondsPerBeat_ = 60 / toPositive(value);
         else if (name == "length")
-            seconds_ = parseNumber(value);
+            seconds_ = toPositive(value);
         else if (name == "style")
             style_ = styleNamed(value);
         else if (name == "beats")
-            beats_ = static_cast<int>(parseNumber(value));
-        else if (name == "loop")
-            loops_ = value == "yes";
+            beats_ = toCount(value);
+        else if (name == "loop" && value == "yes")
+            loops_ = true;
         else if (name == "softer")
-            softer_ = parseNumber(value);
-        else if (words[0] == "say" && timed && words.size() == 3)
-            speeches_.push_back({parseNumber(words.back()), speak(value, "id")});
-        else if (words[0] == "play" && words.size() == (timed ? 4 : 2))
+            softer_ = toPositive(value);
+        else if (words.size() == 3 && timed && words[0] == "say")
+            speeches_.push_back({toNumber(words.back()), speak(std::string(value), "id")});
+        else if (words.size() == (timed ? 4 : 2) && words[0] == "play")
             play(instrumentNamed(words[1]), parseMelody(value),
-                 timed ? parseNumber(words.back()) / secondsPerBeat_ : next_);
+                 timed ? toNumber(words.back()) / secondsPerBeat_ : next_);
         else
-            throw std::runtime_error(fmt::format("did not expect \"{}\"", name));
+            throw std::runtime_error(fmt::format("unknown key \"{}\"", name));
     }
 
     Audio render() const
     {
+        if (seconds_ == 0)
+            throw std::runtime_error("the length is missing");
         constexpr double ringing = 3;
         Audio audio = synthesise(parts(), seconds_ + (loops_ ? ringing : 0));
         if (!speeches_.empty())
@@ -57,8 +59,6 @@ public:
         audio.level(-softer_);
         return audio;
     }
-
-    bool hasLength() const { return seconds_ > 0; }
 
 private:
     struct Speech {
@@ -105,10 +105,8 @@ private:
 Audio renderJingle(Sources& sources, const Path& file)
 {
     Jingle jingle;
-    readFields(sources, file, [&](const std::string& name, const std::string& value) { jingle.set(name, value); });
-    if (!jingle.hasLength())
-        throw SourceError(file, "the length is missing");
-    return jingle.render();
+    forEachEntry(file, sources.read(file), [&](Entry entry) { jingle.take(entry); });
+    return blaming({file}, [&] { return jingle.render(); });
 }
 
 } // namespace sonarin::content

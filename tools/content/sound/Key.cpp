@@ -1,11 +1,9 @@
 #include "content/sound/Key.h"
 
+#include "content/Text.h"
 #include "content/sound/Named.h"
 
-#include <sstream>
-
 namespace sonarin::content {
-
 namespace {
 
 struct KeyNote {
@@ -25,18 +23,17 @@ struct Scale {
 
 constexpr Scale scales[] = {
     {"major", {0, 2, 4, 5, 7, 9, 11}},
-    {"minor", {0, 2, 3, 5, 7, 8, 10}},
     {"harmonic-minor", {0, 2, 3, 5, 7, 8, 11}},
 };
 
 } // namespace
 
-Key Key::parse(const std::string& text)
+Key Key::parse(std::string_view text)
 {
-    std::string keyNote;
-    std::string scale;
-    std::istringstream(text) >> keyNote >> scale;
-    return {named(keyNotes, keyNote).pitch, named(scales, scale).semitones};
+    const auto words = tokens(text);
+    if (words.size() != 2)
+        throw std::runtime_error("expected a key note and a scale");
+    return {named(keyNotes, words[0]).pitch, named(scales, words[1]).semitones};
 }
 
 int Key::pitch(int step) const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <string_view>
 
 namespace sonarin::content {
 
@@ -16,7 +16,7 @@ struct Key {
     std::array<int, steps> scale{0, 2, 4, 5, 7, 9, 11};
 
     /// Reads a text such as "Eb major".
-    static Key parse(const std::string& text);
+    static Key parse(std::string_view text);
 
     int pitch(int step) const;
 

@@ -1,15 +1,14 @@
 #include "content/sound/Melody.h"
 
+#include "content/Text.h"
 #include "content/sound/Key.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <sstream>
 #include <stdexcept>
 
 namespace sonarin::content {
-
 namespace {
 
 bool isDegree(char c)
@@ -17,14 +16,14 @@ bool isDegree(char c)
     return c >= '1' && c <= '7';
 }
 
-bool isChordMark(const std::string& word)
+bool isChordMark(std::string_view word)
 {
     return word.size() == 3 && word[0] == '[' && isDegree(word[1]) && word[2] == ']';
 }
 
-Tone parseTone(const std::string& word)
+Tone parseTone(std::string_view word)
 {
-    if ((word[0] != '0' && !isDegree(word[0])) || word.find_first_not_of("',-/", 1) != std::string::npos)
+    if ((word[0] != '0' && !isDegree(word[0])) || word.find_first_not_of("',-/", 1) != std::string_view::npos)
         throw std::runtime_error(fmt::format("\"{}\" is not a note", word));
     const auto marks = [&](char mark) { return static_cast<int>(std::ranges::count(word, mark)); };
     Tone tone{.length = 0.5 * (1 + marks('-')) / (1 + marks('/'))};
@@ -40,12 +39,11 @@ double Tone::overlap(double from, double to) const
     return std::max(0.0, std::min(end(), to) - std::max(start, from));
 }
 
-Melody parseMelody(const std::string& text)
+Melody parseMelody(std::string_view text)
 {
     Melody melody;
     std::optional<int> chord;
-    std::istringstream words(text);
-    for (std::string word; words >> word;) {
+    for (const auto word : tokens(text)) {
         if (isChordMark(word)) {
             chord = word[1] - '1';
         } else if (word != "|") {

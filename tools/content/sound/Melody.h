@@ -1,7 +1,7 @@
 #pragma once
 
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 namespace sonarin::content {
@@ -22,7 +22,7 @@ struct Tone {
 using Melody = std::vector<Tone>;
 
 /// Reads number notation such as "[4] 6- 6 1' | 0 5,/", in which a plain note lasts half a beat.
-Melody parseMelody(const std::string& text);
+Melody parseMelody(std::string_view text);
 
 /// Adds `phrase` to `melody`, starting at `beat`.
 void append(Melody& melody, const Melody& phrase, double beat);

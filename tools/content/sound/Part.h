@@ -17,7 +17,7 @@ struct Note {
 /// All that one instrument plays in a piece.
 struct Part {
     Instrument instrument;
-    double level = 0; ///< Its loudness while it plays, in decibels against the melody's.
+    double level = 0; ///< Its loudness while it plays, in decibels against a plain melody's.
     std::vector<Note> notes;
 };
 

@@ -7,7 +7,6 @@
 #include <stdexcept>
 
 namespace sonarin::content {
-
 namespace {
 
 constexpr int slotsPerBeat = 4;

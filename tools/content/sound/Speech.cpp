@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 namespace sonarin::content {
-
 namespace {
 
 int collect(short* samples, int count, espeak_EVENT* events)

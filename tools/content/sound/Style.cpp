@@ -3,7 +3,6 @@
 #include "content/sound/Named.h"
 
 namespace sonarin::content {
-
 namespace {
 
 enum DrumKey {
@@ -45,11 +44,6 @@ const Style styles[] = {
                 {pedalHat,        "....x.......x..."}},
      .drumLevel = -15,
      .offBeat = 0.65},
-    {.name = "waltz",
-     .bass =    {"upright-bass",  "R-------...."},
-     .chords = {{"piano",         "....x--.o--."}},
-     .drums =  {{shaker,          "....x...o..."}},
-     .drumLevel = -19},
     {.name = "lullaby",
      .bass =    {"upright-bass",  "R-------R-------"},
      .chords = {{"harp",          "1-2-3-4-3-2-3-2-"}},

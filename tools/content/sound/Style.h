@@ -5,6 +5,8 @@
 
 namespace sonarin::content {
 
+inline constexpr int beatsPerBar = 4;
+
 /// What one player does in a bar, a character to a quarter of a beat. '.' is silence and '-' holds the note before.
 /// Chords: 'x' strikes the chord, 'o' strikes it softly, '1' to '4' are its notes from below.
 /// Bass: 'R', 'T' and 'F' are the chord's root, third and fifth. Drums: 'x' is a stroke and 'o' a soft one.
@@ -26,10 +28,8 @@ struct Style {
     Player bass;
     std::vector<Player> chords;
     std::vector<Drum> drums;
-    double drumLevel = -13; ///< Decibels, against the melody.
+    double drumLevel = -13; ///< The `Part::level` of the drums.
     double offBeat = 0.5;   ///< Where in a beat its second quaver falls.
-
-    int beatsPerBar() const { return static_cast<int>(bass.pattern.size()) / 4; }
 };
 
 /// Throws for an unknown name.

@@ -10,7 +10,6 @@
 #include <stdexcept>
 
 namespace sonarin::content {
-
 namespace {
 
 /// A note's start, or with velocity 0 its end.

@@ -1,14 +1,14 @@
 #include "content/sound/Tune.h"
 
 #include "content/SourceError.h"
-#include "content/sound/Fields.h"
+#include "content/Text.h"
 
 #include <algorithm>
 
 namespace sonarin::content {
 namespace {
 
-void addMelody(Tune& tune, int picture, const std::string& notes, const Words& words)
+void addMelody(Tune& tune, int picture, std::string_view notes, const Words& words)
 {
     const Melody melody = parseMelody(notes);
     const auto lyric = words.lyrics.find(picture);
@@ -16,9 +16,7 @@ void addMelody(Tune& tune, int picture, const std::string& notes, const Words& w
         throw std::runtime_error(fmt::format("picture {} has no words", picture));
     if (!std::ranges::all_of(melody, [](const Tone& tone) { return tone.step.has_value(); }))
         throw std::runtime_error("a song's rests come from its wipes");
-    std::size_t syllables = 0;
-    for (const Phrase& phrase : lyric->second.phrases)
-        syllables += phrase.syllables.size();
+    const std::size_t syllables = lyric->second.syllables();
     if (melody.size() != syllables)
         throw std::runtime_error(
             fmt::format("{} notes for the {} syllables of \"{}\"", melody.size(), syllables, lyric->second.text()));
@@ -31,7 +29,8 @@ void addMelody(Tune& tune, int picture, const std::string& notes, const Words& w
 Tune readTune(Sources& sources, const Path& file, const Words& words)
 {
     Tune tune;
-    readFields(sources, file, [&](const std::string& name, const std::string& value) {
+    forEachEntry(file, sources.read(file), [&](Entry entry) {
+        const auto [name, value] = entry;
         if (name == "key")
             tune.key = Key::parse(value);
         else if (name == "style")
@@ -41,11 +40,11 @@ Tune readTune(Sources& sources, const Path& file, const Words& words)
         else if (name == "second")
             tune.second = instrumentNamed(value);
         else
-            addMelody(tune, static_cast<int>(parseNumber(name)), value, words);
+            addMelody(tune, pictureNumber(name), value, words);
     });
     for (const auto& [picture, lyric] : words.lyrics)
         if (!tune.melodies.contains(picture))
-            throw SourceError(file, fmt::format("picture {} has no melody", picture));
+            throw SourceError({file}, fmt::format("picture {} has no melody", picture));
     return tune;
 }
 

@@ -32,16 +32,17 @@ protected:
         return build(plan, Cache(temp / "cache"), code);
     }
 
-    std::uint32_t cornerOf(const Path& picture) const { return pixelsOf(loadPng(output / picture).get())[0]; }
+    std::uint32_t cornerOf(const Path& picture) const { return loadPng(output / picture).pixels()[0]; }
 
     const Path output = temp / "output";
-    std::string code = "1  Drawing.cpp\n2  picture/Family.cpp\n3  sound/Tune.cpp\n";
+    std::string code = "1  tools/content/Drawing.cpp\n2  tools/content/picture/Family.cpp\n"
+                       "3  tools/content/sound/Tune.cpp\n";
 };
 
 TEST_F(BuilderTest, RedoesOnlyWhatAChangedSourceWentInto)
 {
     EXPECT_EQ(buildInto(output), 2);
-    EXPECT_THAT(*readFile(output / "server/ads/Sea.jpg"), testing::StartsWith("\xff\xd8"));
+    EXPECT_THAT(*files::read(output / "server/ads/Sea.jpg"), testing::StartsWith("\xff\xd8"));
     drawSun("red");
     EXPECT_EQ(buildInto(output), 0);
 
@@ -53,7 +54,7 @@ TEST_F(BuilderTest, RedoesOnlyWhatAChangedSourceWentInto)
     writeFile(output / "server/ads/Sea.jpg", "spoilt");
     EXPECT_EQ(buildInto(output), 0);
     EXPECT_EQ(cornerOf("assets/gfx/Sky.png"), 0xffff0000);
-    EXPECT_NE(readFile(output / "server/ads/Sea.jpg"), "spoilt");
+    EXPECT_NE(files::read(output / "server/ads/Sea.jpg"), "spoilt");
 }
 
 TEST_F(BuilderTest, RedoesTheJobsWhoseOwnCodeChanged)

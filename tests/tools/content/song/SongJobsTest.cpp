@@ -1,5 +1,6 @@
 #include "content/song/SongJobs.h"
 
+#include "content/SongFiles.h"
 #include "content/driver/Builder.h"
 #include "content/picture/PictureJobs.h"
 #include "content/song/Lyrics.h"
@@ -76,7 +77,7 @@ TEST_F(SongJobsTest, TheCatalogueLeadsToAPackageOfTheSongsFolder)
     buildWith("cache");
 
     rapidjson::Document catalogue;
-    catalogue.Parse(readFile(output / "server/Rivar/songsdata/data.json")->c_str());
+    catalogue.Parse(files::read(output / "server/Rivar/songsdata/data.json")->c_str());
     ASSERT_EQ(catalogue["songs"].Size(), 1U);
     const auto& record = catalogue["songs"][0];
     EXPECT_STREQ(record["title"].GetString(), "\"Aku\" & Kendaraan Bermacam-Macam");
@@ -88,7 +89,7 @@ TEST_F(SongJobsTest, TheCatalogueLeadsToAPackageOfTheSongsFolder)
     std::vector<std::string> names;
     for (const auto& [name, bytes] : unpack(output / "server/Rivar" / (codename + ".zip"))) {
         names.push_back(Path(name).lexically_relative(record["path"].GetString()));
-        EXPECT_TRUE(bytes == readFile(output / "songs" / name)) << name;
+        EXPECT_TRUE(bytes == files::read(output / "songs" / name)) << name;
     }
     EXPECT_THAT(names, ElementsAre("gfx/Judul.png", "gfx/Latar.jpg", "gfx/Lirik1A.png", "gfx/Lirik1B.png",
                                    "gfx/Lirik4A.png", "gfx/Lirik4B.png", "offline.tamro"));
@@ -97,13 +98,13 @@ TEST_F(SongJobsTest, TheCatalogueLeadsToAPackageOfTheSongsFolder)
 TEST_F(SongJobsTest, APackageChangesWithItsFilesAndOnlyWithThem)
 {
     buildWith("cache");
-    const auto first = readFile(package);
+    const auto first = files::read(package);
     buildWith("another cache");
-    EXPECT_TRUE(readFile(package) == first);
+    EXPECT_TRUE(files::read(package) == first);
 
     draw(song / "gfx/Latar.jpg.svg", "<rect width='9' height='9'/>");
     buildWith("cache");
-    EXPECT_FALSE(readFile(package) == first);
+    EXPECT_FALSE(files::read(package) == first);
 }
 
 TEST_F(SongJobsTest, LetteringFitsItsPlaceAndALitLineCoversThePlainOneExactly)
@@ -111,15 +112,15 @@ TEST_F(SongJobsTest, LetteringFitsItsPlaceAndALitLineCoversThePlainOneExactly)
     buildWith("cache");
 
     const auto title = loadPng(output / song / "gfx/Judul.png");
-    EXPECT_EQ(cairo_image_surface_get_width(title.get()), 640);
-    EXPECT_LE(cairo_image_surface_get_height(title.get()), 230);
+    EXPECT_EQ(title.width(), 640);
+    EXPECT_LE(title.height(), 230);
 
     const auto plain = loadPng(output / song / "gfx/Lirik4A.png");
     const auto lit = loadPng(output / song / "gfx/Lirik4B.png");
     const auto alpha = [](std::uint32_t pixel) { return pixel >> 24; };
-    EXPECT_EQ(cairo_image_surface_get_width(plain.get()), 800);
-    EXPECT_TRUE(std::ranges::equal(pixelsOf(plain.get()), pixelsOf(lit.get()), {}, alpha, alpha));
-    EXPECT_FALSE(std::ranges::equal(pixelsOf(plain.get()), pixelsOf(lit.get())));
+    EXPECT_EQ(plain.width(), 800);
+    EXPECT_TRUE(std::ranges::equal(plain.pixels(), lit.pixels(), {}, alpha, alpha));
+    EXPECT_FALSE(std::ranges::equal(plain.pixels(), lit.pixels()));
 }
 
 TEST_F(SongJobsTest, TheWordsMustMatchTheScore)

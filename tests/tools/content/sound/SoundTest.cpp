@@ -1,4 +1,4 @@
-#include "content/Plan.h"
+#include "content/SongFiles.h"
 #include "content/SourceError.h"
 #include "content/sound/Arrangement.h"
 #include "content/sound/BeatGrid.h"
@@ -15,6 +15,7 @@
 #include <cmath>
 #include <complex>
 #include <numbers>
+#include <numeric>
 
 namespace sonarin::content {
 namespace {
@@ -25,13 +26,6 @@ using testing::ThrowsMessage;
 const Path built = Path(SONARIN_BUILD_DIR) / "content";
 
 using OggFile = Handle<SNDFILE, sf_close>;
-
-double secondsOf(const Path& ogg)
-{
-    SF_INFO format{};
-    const OggFile file{sf_open(ogg.c_str(), SFM_READ, &format)};
-    return static_cast<double>(format.frames) / Audio::rate;
-}
 
 Audio decode(const Path& ogg)
 {
@@ -91,13 +85,13 @@ protected:
     test::TempDir folder;
 };
 
-TEST_F(SoundTest, InEveryMetreEachSyllableHasANoteWhileItIsLit)
+TEST_F(SoundTest, StraightOrSwungEachSyllableHasANoteWhileItIsLit)
 {
     struct Lit {
         double from, to;
         int syllables;
     };
-    for (const std::string style : {"march", "waltz", "swing"}) {
+    for (const std::string style : {"march", "swing"}) {
         SCOPED_TRACE(style);
         const auto notes = arranged("style: " + style + "\n" + melodies).lead.notes;
         ASSERT_EQ(notes.size(), 31U);
@@ -143,7 +137,7 @@ TEST_F(SoundTest, AFaultInATuneIsReportedWithItsLine)
              {"2: 1 2 8 4 5", "tune.txt:1: \"8\" is not a note"},
              {melodies + "3: 1", "tune.txt:3: picture 3 has no words"},
              {melodies + "lead: kazoo", "tune.txt:3: \"kazoo\" is not one of: piano"},
-             {melodies + "stile: pop", "tune.txt:3: did not expect \"stile\""},
+             {melodies + "stile: pop", "tune.txt:3: unknown key \"stile\""},
          })
         EXPECT_THAT([&] { arranged(tune); }, ThrowsMessage<SourceError>(HasSubstr(message)));
 }
@@ -181,20 +175,84 @@ TEST(HarmonyTest, ChordsFollowTheMelodyUnlessTheyAreWritten)
     EXPECT_EQ(chordsOf("1 2 3- 5- 3- | 4 5 6- 1'- 6- | 5- 2 3 2- 7,- | [6] 1-------"), "1111444455556666");
 }
 
-TEST(BuiltSoundTest, EverySongLastsAsLongAsItsScoreAndIsAsLoudAsTheOthers)
+/// Whether a note, with its first overtones, makes up much of all that is heard in its middle.
+bool standsOut(const Note& note, const Audio& music)
 {
-    for (const Song& song : songTable()) {
-        SCOPED_TRACE(song.score.name);
-        const Path folder = built / folderOf(song.score);
-        const Path music = folder / (song.score.music() + ".ogg");
-        EXPECT_NEAR(secondsOf(music), song.score.end, 0.01);
-        EXPECT_LT(secondsOf(folder / "sfx/judul.ogg"), 3);
-        for (const Audio& audio : {decode(music), decode(folder / "sfx/judul.ogg")}) {
-            EXPECT_NEAR(audio.loudness(), -19, 1);
-            EXPECT_LT(peakOf(audio), 1);
+    const double middle = std::midpoint(note.start, note.end);
+    const Audio heard = excerpt(music, middle - 0.02, middle + 0.02);
+    double own = 0;
+    for (const int overtone : {0, 12, 19, 24})
+        own += std::pow(strengthOf(note.pitch + overtone, heard), 2) / 2;
+    const double all = std::inner_product(heard.samples.begin(), heard.samples.end(), heard.samples.begin(), 0.0);
+    return own > 0.3 * all / static_cast<double>(heard.samples.size());
+}
+
+/// For what share of the time in which the light moves along a line one of the notes sounds. `until` cuts the line off.
+double shareSung(const LyricLine& line, double shownAt, double until, const std::vector<Note>& notes)
+{
+    double lit = 0;
+    double sung = 0;
+    double from = shownAt + line.fadeIn;
+    for (const WipeStep& step : line.wipe) {
+        const double to = std::min(from + step.seconds, until);
+        if (step.percent && to > from) {
+            lit += to - from;
+            for (const Note& note : notes)
+                sung += std::max(0.0, std::min(to, note.end) - std::max(from, note.start));
+        }
+        from = to;
+    }
+    return lit > 0 ? sung / lit : 1;
+}
+
+class BuiltSongSoundTest : public testing::TestWithParam<std::size_t> {
+protected:
+    std::vector<Note> lead() const
+    {
+        Sources sources(SONARIN_CONTENT_SOURCES);
+        const Words words = readWords(sources, wordsOf(score));
+        return arrange(score, words, readTune(sources, tuneOf(score), words)).lead.notes;
+    }
+
+    const SongScore& score = songTable()[GetParam()].score;
+    const Audio music = decode(built / folderOf(score) / (score.music() + ".ogg"));
+};
+
+TEST_P(BuiltSongSoundTest, ALeadThatAChildCanSingIsHeardWhileEachLineLightsUp)
+{
+    std::vector<Note> notes = lead();
+    const auto [lowest, highest] = std::ranges::minmax(notes, {}, &Note::pitch);
+    constexpr int lowA = 57;
+    constexpr int highE = 76;
+    EXPECT_LE(semitonesAbove(lowA, lowest.pitch) + highest.pitch - lowest.pitch, highE - lowA) << "in no octave";
+
+    std::erase_if(notes, [&](const Note& note) { return !standsOut(note, music); });
+    double until = score.end;
+    for (auto cue = score.timeline.rbegin(); cue != score.timeline.rend(); ++cue) {
+        if (const int number = cue->direction.line; number >= 1 && number <= std::ssize(score.lines)) {
+            EXPECT_GT(shareSung(score.lines[number - 1], cue->at, until, notes), 0.6) << "the line at " << cue->at;
+            until = cue->at;
         }
     }
 }
+
+TEST_P(BuiltSongSoundTest, ItIsAsLoudAsTheOthersWithoutAHoleAndDiesAwayAtItsEnd)
+{
+    const Audio title = decode(built / folderOf(score) / "sfx/judul.ogg");
+    EXPECT_LT(title.seconds(), 3);
+    for (const Audio* audio : {&music, &title}) {
+        EXPECT_NEAR(audio->loudness(), -19, 1);
+        EXPECT_LT(peakOf(*audio), 1);
+    }
+
+    EXPECT_NEAR(music.seconds(), score.end, 0.01);
+    for (double from = 0; from < score.end - 1.5; from += 0.5)
+        EXPECT_GT(peakOf(excerpt(music, from, from + 0.5)), 0.03) << "at " << from;
+    EXPECT_LT(peakOf(excerpt(music, score.end - 0.05, score.end)), 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(, BuiltSongSoundTest, testing::Range<std::size_t>(0, songTable().size()),
+                         [](const auto& song) { return codenameOf(songTable()[song.param].score); });
 
 TEST(BuiltSoundTest, TheMenuMusicLoopsWithoutAClickOrAGap)
 {

@@ -1,8 +1,20 @@
 #pragma once
 
-#include "content/Plan.h"
+#include "content/Files.h"
+#include "scenes/songs/SongScore.h"
 
 namespace sonarin::content {
+
+/// "songs/<SceneClassName>", among the sources and among the outputs.
+inline Path folderOf(const SongScore& score)
+{
+    return Path("songs") / score.name;
+}
+
+inline Path tuneOf(const SongScore& score)
+{
+    return folderOf(score) / "tune.txt";
+}
 
 inline Path wordsOf(const SongScore& score)
 {

@@ -48,7 +48,7 @@ protected:
         for (const Pose::Piece& piece : piecesAt(skeleton, progress)) {
             const auto [x, y, width, height] = piece.region.pixels;
             const auto index = std::floor(y + height / 2) * skeleton.page.width() + x + width / 2;
-            colours.push_back(pixelsOf(skeleton.page.surface())[static_cast<std::size_t>(index)] & 0xffffff);
+            colours.push_back(skeleton.page.pixels()[static_cast<std::size_t>(index)] & 0xffffff);
         }
         return colours;
     }
@@ -115,6 +115,7 @@ TEST_F(BuiltSkeletonTest, DressingAndSlotsTakeTheirPlacesInTheDrawingOrder)
 
 TEST_F(BuiltSkeletonTest, AFaultNamesItsSource)
 {
+    write("rigs/legs.rig", "motion kick 1\n  leg turn 5");
     const struct {
         const char* elements;
         const char* rig;
@@ -128,7 +129,8 @@ TEST_F(BuiltSkeletonTest, AFaultNamesItsSource)
         {arm, "animation A 1\n  arm turn 0.5:1 0.2:2", "a.rig:2: the times of keys must rise"},
         {arm, "animation A 1\n  arm turn swing much", "\"much\" is not a number"},
         {arm, "animation A = dance", "a.rig:1: unknown motion"},
-        {arm, "use nobody", "rigs/nobody.rig: no such file"},
+        {arm, "use nobody", "a.rig:1: rigs/nobody.rig: no such file"},
+        {arm, "use legs\nanimation A = kick", "a.svg: rigs/legs.rig:2: the drawing has no bone"},
         {arm, "animation A 1\nanimation A 2", "\"A\" twice"},
         {R"(<g data-bone="a"/><g data-bone="a"/>)", "", "a.svg: a second bone"},
         {R"(<g data-bone="a" data-on="b"><g data-bone="b"/></g>)", "", "closes a circle"},

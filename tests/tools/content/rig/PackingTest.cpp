@@ -23,7 +23,7 @@ TEST(Packing, KeepsPiecesApartAndWastesLittle)
                   1);
     }
     EXPECT_GT(area / (page.width * page.height), 0.75);
-    EXPECT_THROW(pack({{3000, 10}}), std::invalid_argument);
+    EXPECT_THROW(pack({{3000, 10}}), std::runtime_error);
 }
 
 } // namespace
