@@ -10,3 +10,10 @@ extern "C" int dlclose(void* /*library*/) noexcept
 {
     return 0;
 }
+
+/// The thread sanitizer sees what these two allocate and copy, but not the atomics that guard it: those of
+/// cpp-httplib's local statics, and of the pixel formats that SDL shares. Our own accesses are all still checked.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "called_from_lib:libcpp-httplib.so\ncalled_from_lib:libSDL2-2.0.so\n";
+}

@@ -1,0 +1,102 @@
+#include "support/Program.h"
+
+#include "engine/storage/Files.h"
+#include "support/Waiting.h"
+
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <csignal>
+
+namespace sonarin::test {
+namespace {
+
+void require(bool condition, const std::string& fault)
+{
+    if (!condition)
+        throw std::runtime_error(fault);
+}
+
+} // namespace
+
+Program::Program(const std::vector<std::string>& options)
+{
+    std::vector<std::string> words{
+        "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", SONARIN_BUILD_DIR "/sonarin"};
+    words.insert(words.end(), options.begin(), options.end());
+    std::vector<char*> arguments;
+    for (std::string& word : words)
+        arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, (folder_ / "output").c_str(), O_WRONLY | O_CREAT, 0600);
+    posix_spawn_file_actions_adddup2(&actions, STDERR_FILENO, STDOUT_FILENO);
+    const int error = posix_spawnp(&process_, arguments.front(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    require(error == 0, "Cannot start the program");
+}
+
+Program::~Program()
+{
+    if (process_ == 0)
+        return;
+    kill(process_, SIGKILL);
+    waitpid(process_, nullptr, 0);
+}
+
+std::optional<int> Program::exitStatus()
+{
+    int status = 0;
+    const bool ended = waitUntil([&] { return waitpid(process_, &status, WNOHANG) == process_; });
+    require(ended, "The program does not end:\n" + output());
+    process_ = 0;
+    return WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
+}
+
+std::string Program::output() const
+{
+    return files::read(folder_ / "output").value_or("");
+}
+
+Json Program::ask(const std::string& command)
+{
+    if (!console_)
+        connectToConsole();
+    const std::string line = command + '\n';
+    send(console_.descriptor(), line.data(), line.size(), MSG_NOSIGNAL);
+
+    std::string answer;
+    std::array<char, 65536> buffer{};
+    while (!answer.ends_with('\n')) {
+        const ssize_t count = recv(console_.descriptor(), buffer.data(), buffer.size(), 0);
+        if (count <= 0)
+            throw std::runtime_error("No answer to " + line + output());
+        answer.append(buffer.data(), count);
+    }
+    Json json = Json::parse(answer).value();
+    require(!json["error"].exists(), line + answer);
+    return json;
+}
+
+void Program::connectToConsole()
+{
+    constexpr std::string_view notice = "The console listens on 127.0.0.1:";
+    const bool listens = waitUntil([&] { return output().find(notice) != std::string::npos; });
+    const std::string log = output();
+    require(listens, "The console does not open:\n" + log);
+    const auto port = static_cast<std::uint16_t>(std::stoi(log.substr(log.find(notice) + notice.size())));
+
+    console_ = Socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    const timeval patience{.tv_sec = 60};
+    setsockopt(console_.descriptor(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    require(connect(console_.descriptor(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
+            "Cannot reach the console");
+}
+
+} // namespace sonarin::test

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/console/Socket.h"
+#include "engine/storage/Json.h"
+#include "support/TempDir.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sonarin::test {
+
+/// The built `sonarin`, as a process of its own that finds no display. It is killed if it outlives this object.
+/// Whatever does not come in a generous time throws.
+class Program {
+public:
+    explicit Program(const std::vector<std::string>& options);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    /// Waits for the end. A program that a signal ended has no status.
+    std::optional<int> exitStatus();
+
+    /// All that it has printed.
+    std::string output() const;
+
+    /// The console's answer. The options must hold "--console=0".
+    Json ask(const std::string& command);
+
+private:
+    void connectToConsole();
+
+    TempDir folder_;
+    pid_t process_ = 0;
+    Socket console_{-1};
+};
+
+} // namespace sonarin::test
