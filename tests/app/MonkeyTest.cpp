@@ -85,7 +85,7 @@ protected:
     }
 
     /// Places, and how downloads have ended.
-    std::multiset<std::string> seen;
+    std::set<std::string> seen;
 
 private:
     enum class Fate { whole, notFound, cut, corrupt };
@@ -260,8 +260,6 @@ TEST_F(Monkey, GetsEverywhereBreaksNothingAndNeverFreezesTheMenu)
         EXPECT_TRUE(seen.contains(place)) << place;
     const auto wasPlayed = [this](const Song& song) { return seen.contains(std::string(song.score.name)); };
     EXPECT_GE(std::ranges::count_if(songTable(), wasPlayed), std::ssize(songTable()) * 2 / 3);
-    for (const auto& p : std::set(seen.begin(), seen.end()))
-        fmt::print("SEEN {} {}\n", p, seen.count(p)); // TMP
 }
 
 } // namespace

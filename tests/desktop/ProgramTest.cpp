@@ -1,8 +1,8 @@
 #include "support/Program.h"
 
 #include "catalogue/Catalogue.h"
+#include "support/Player.h"
 #include "support/TestServer.h"
-#include "support/Waiting.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -24,59 +24,15 @@ protected:
     {
         options.insert(options.end(), {"--headless", "--manual-clock", "--console=0", "--data", data.path()});
         program.emplace(options);
-        await("the menu", [this] { return sceneName() == "SceneUtamaMenu"; });
-        advance(1);
-    }
-
-    void advance(double seconds) { program->ask(fmt::format("advance {} 0.1", seconds)); }
-    std::string sceneName() { return program->ask("scene")["name"].asString().value(); }
-
-    /// Lets time pass, the program's and that of the network.
-    void await(const std::string& what, const std::function<bool()>& done)
-    {
-        if (!waitUntil([&] { return advance(0.5), done(); }))
-            throw std::runtime_error(fmt::format("Gave up on {}:\n{}", what, program->output()));
-    }
-
-    /// The uppermost visible node whose file or text ends so.
-    std::optional<Json> shown(std::string_view ending)
-    {
-        std::optional<Json> found;
-        for (const Json& node : program->ask("scene")["nodes"].elements())
-            if (*node["visible"].asBool() &&
-                node["text"].asString().value_or(*node["file"].asString()).ends_with(ending))
-                found = node;
-        return found;
-    }
-
-    void tap(const std::string& ending)
-    {
-        const auto node = shown(ending);
-        if (!node)
-            throw std::runtime_error(fmt::format("{} shows no {}", sceneName(), ending));
-        program->ask(fmt::format("tap {} {}", *(*node)["x"].asDouble(), *(*node)["y"].asDouble()));
-        advance(1);
-    }
-
-    void openThemeOf(const SongRecord& song) { tap(fmt::format("SceneUtama/Sub{}.png", song.category)); }
-    void tapTile(const SongRecord& song) { tap("icons/" + song.codename + ".png"); }
-
-    void download(const SongRecord& song)
-    {
-        tapTile(song);
-        await("the download", [this] { return !shown("%"); });
+        player.awaitMenu();
     }
 
     void playToThePanelAndGoHome(const SongRecord& song)
     {
-        tapTile(song);
-        ASSERT_EQ(sceneName(), song.path);
-        // The panel stays for six seconds.
-        for (int seconds = 0; seconds < 400 && !shown("PanelReplay.png"); seconds += 4)
-            advance(4);
-        advance(1);
-        tap("DialogReplay/ButtonHome1.png");
-        ASSERT_EQ(sceneName(), "SceneUtamaMenu");
+        player.tap(Player::tileOf(song));
+        ASSERT_EQ(player.sceneName(), song.path);
+        player.playToThePanel();
+        player.goHomeFromThePanel();
 
         std::map<std::string, std::vector<std::string>> events;
         for (const Json& event : program->ask("events")["events"].elements())
@@ -88,6 +44,7 @@ protected:
     const Catalogue catalogue = Catalogue::parse(files::read(served + "/songsdata/data.json").value()).value();
     TempDir data;
     std::optional<Program> program;
+    Player player{[this](const std::string& command) { return program->ask(command); }};
 };
 
 TEST_F(ProgramTest, DownloadsEverySongAndPlaysItFromItsTileToItsPanel)
@@ -96,8 +53,8 @@ TEST_F(ProgramTest, DownloadsEverySongAndPlaysItFromItsTileToItsPanel)
     launch();
     for (const Catalogue::Entry& entry : catalogue.entries) {
         SCOPED_TRACE(entry.song.codename);
-        openThemeOf(entry.song);
-        download(entry.song);
+        player.openThemeOf(entry.song);
+        player.download(entry.song);
         ASSERT_NO_FATAL_FAILURE(playToThePanelAndGoHome(entry.song));
     }
     program->ask("quit");
@@ -128,16 +85,16 @@ TEST_F(ProgramTest, KilledInMidTransferItOffersTheSongAgainAndKeepsNoScrap)
     };
 
     launch({"--settings", data / "settings.json"});
-    openThemeOf(song);
-    tapTile(song);
-    await("half of the package", [this] { return shown("50.0%").has_value(); });
+    player.openThemeOf(song);
+    player.tap(Player::tileOf(song));
+    player.await("half of the package", [this] { return player.shown("50.0%").has_value(); });
     program.reset();
     EXPECT_EQ(scraps(), 1);
 
     launch({"--settings", data / "settings.json"});
-    openThemeOf(song);
-    EXPECT_FALSE(shown("%"));
-    download(song);
+    player.openThemeOf(song);
+    EXPECT_FALSE(player.shown("%"));
+    player.download(song);
     playToThePanelAndGoHome(song);
     EXPECT_EQ(scraps(), 0);
 }

@@ -21,9 +21,9 @@ inline Image halves(int width, int height, Color left, Color right)
     return image;
 }
 
-inline SpriteFrame frameOf(Image image)
+inline SpriteFrame frameOf(const Image& image)
 {
-    return std::make_shared<Texture>(Bitmap(std::move(image)));
+    return std::make_shared<Texture>(Bitmap(image));
 }
 
 /// Adds a square of one colour, 100 units across.

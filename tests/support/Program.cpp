@@ -22,10 +22,18 @@ void require(bool condition, const std::string& fault)
 
 } // namespace
 
-Program::Program(const std::vector<std::string>& options)
+Program::Program(const std::vector<std::string>& options, const std::string& name)
 {
-    std::vector<std::string> words{
-        "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", SONARIN_BUILD_DIR "/sonarin"};
+    std::vector<std::string> words{"env",
+                                   "-u",
+                                   "DISPLAY",
+                                   "-u",
+                                   "WAYLAND_DISPLAY",
+                                   "-u",
+                                   "SDL_VIDEODRIVER",
+                                   "-u",
+                                   "XDG_RUNTIME_DIR",
+                                   SONARIN_BUILD_DIR "/" + name};
     words.insert(words.end(), options.begin(), options.end());
     std::vector<char*> arguments;
     for (std::string& word : words)

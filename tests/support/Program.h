@@ -14,13 +14,16 @@ namespace sonarin::test {
 /// Whatever does not come in a generous time throws.
 class Program {
 public:
-    explicit Program(const std::vector<std::string>& options);
+    /// `name` chooses another program of the build.
+    explicit Program(const std::vector<std::string>& options, const std::string& name = "sonarin");
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
     /// Waits for the end. A program that a signal ended has no status.
     std::optional<int> exitStatus();
+
+    pid_t id() const { return process_; }
 
     /// All that it has printed.
     std::string output() const;

@@ -23,6 +23,13 @@ Vec2 texelOf(const SpriteFrame& frame, Vec2 point)
     return {(frame.rect.x + point.x - kept.x) / kept.width, (frame.rect.maxY() - point.y - kept.y) / kept.height};
 }
 
+/// What the frame has of a part of its picture, given from the frame's lower left corner.
+Rect partOf(const SpriteFrame& frame, const Rect& pixels)
+{
+    const Rect shared = frame.rect.intersection(pixels);
+    return {shared.x - frame.rect.x, frame.rect.maxY() - shared.maxY(), shared.width, shared.height};
+}
+
 std::array<Vec2, 4> cornersOf(const Rect& rect)
 {
     return {{{rect.x, rect.y}, {rect.maxX(), rect.y}, {rect.maxX(), rect.maxY()}, {rect.x, rect.maxY()}}};
@@ -52,11 +59,11 @@ void DrawList::addFrame(const SpriteFrame& frame, const Transform& transform, Co
 {
     if (!frame.texture || color.a == 0)
         return;
-    const Rect kept = frame.rect.intersection(frame.texture->kept());
-    const Rect area{kept.x - frame.rect.x, frame.rect.maxY() - kept.maxY(), kept.width, kept.height};
-    const bool opaque = frame.texture->opaque() && color.a == 255 && blend == Blend::normal;
-    if (area.empty() || (!warp_ && !admit({area, transform}, opaque)))
+    const Rect area = partOf(frame, frame.texture->kept());
+    if (area.empty() || (!warp_ && partInView({area, transform}).empty()))
         return;
+    if (color.a == 255 && blend == Blend::normal)
+        hideBehind({partOf(frame, frame.texture->solid()), transform});
 
     Color shade = color.premultiplied();
     if (blend == Blend::additive)
@@ -89,8 +96,11 @@ void DrawList::addFan(const SpriteFrame& frame, std::span<const Vec2> points, co
 void DrawList::addRect(const Shape& shape, const std::array<Color, 4>& colors)
 {
     const auto [faintest, strongest] = std::ranges::minmax(colors, {}, &Color::a);
-    if (strongest.a > 0 && admit(shape, faintest.a == 255))
-        addQuad(nullptr, Role::paint, plainQuad(shape, colors));
+    if (strongest.a == 0 || partInView(shape).empty())
+        return;
+    if (faintest.a == 255)
+        hideBehind(shape);
+    addQuad(nullptr, Role::paint, plainQuad(shape, colors));
 }
 
 void DrawList::setMasks(std::span<const Shape> masks)
@@ -102,20 +112,27 @@ void DrawList::setMasks(std::span<const Shape> masks)
     }
 }
 
-bool DrawList::admit(const Shape& shape, bool opaque)
+Rect DrawList::partInView(const Shape& shape) const
 {
-    const Rect seen = shape.transform.bounds(shape.rect).intersection({0, 0, view_.width, view_.height});
-    if (seen.empty())
-        return false;
+    return shape.transform.bounds(shape.rect).intersection({0, 0, view_.width, view_.height});
+}
 
-    constexpr double slack = 0.01; // Less than any pixel, more than rounding.
+void DrawList::hideBehind(const Shape& shape)
+{
     const bool upright = shape.transform.xAxis.y == 0 && shape.transform.yAxis.x == 0;
-    if (opaque && upright && maskDepth_ == 0 && seen.width > view_.width - slack &&
-        seen.height > view_.height - slack) {
+    if (shape.rect.empty() || !upright || maskDepth_ > 0 || warp_)
+        return;
+    constexpr double slack = 0.01; // Less than any pixel, more than rounding.
+    const Rect seen = partInView(shape);
+    if (seen.width < view_.width - slack || seen.y > slack)
+        return;
+
+    if (seen.height > view_.height - slack) {
         vertices_.clear();
         batches_.clear();
     }
-    return true;
+    for (Batch& batch : batches_)
+        batch.hiddenBelow = std::max(batch.hiddenBelow, seen.maxY());
 }
 
 void DrawList::addQuad(Texture* texture, Role role, const std::array<Vertex, 4>& corners)
@@ -127,7 +144,8 @@ void DrawList::addQuad(Texture* texture, Role role, const std::array<Vertex, 4>&
 void DrawList::addTriangles(Texture* texture, Role role, std::initializer_list<Vertex> vertices)
 {
     const bool joinsLast = role == Role::paint && !batches_.empty() && batches_.back().role == Role::paint &&
-                           batches_.back().texture == texture && batches_.back().maskDepth == maskDepth_;
+                           batches_.back().texture == texture && batches_.back().maskDepth == maskDepth_ &&
+                           batches_.back().hiddenBelow == 0;
     if (!joinsLast)
         batches_.push_back({texture, role, maskDepth_, static_cast<int>(vertices_.size())});
     batches_.back().vertexCount += static_cast<int>(vertices.size());

@@ -15,7 +15,7 @@ namespace sonarin {
 enum class Blend { normal, additive };
 
 /// The textured triangles of one frame, in design units, gathered without touching the graphics device.
-/// What is transparent, off screen or behind an opaque full-window picture is left out.
+/// What is transparent, off screen or behind something opaque that spans the window from its bottom is left out.
 class DrawList {
 public:
     struct Vertex {
@@ -37,6 +37,7 @@ public:
         int maskDepth = 0; ///< It shows only where this many masks overlap.
         int firstVertex = 0;
         int vertexCount = 0;
+        double hiddenBelow = 0; ///< Later batches cover the view up to this height.
     };
 
     /// An upright rectangle and where it is put.
@@ -71,8 +72,9 @@ public:
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
-    /// Whether anything of the shape is in view. When it hides the whole view, all before it is dropped.
-    bool admit(const Shape& shape, bool opaque);
+    Rect partInView(const Shape& shape) const;
+    /// Spares the drawing of what an opaque shape, about to be added, will cover.
+    void hideBehind(const Shape& shape);
     void addQuad(Texture* texture, Role role, const std::array<Vertex, 4>& corners);
     void addTriangles(Texture* texture, Role role, std::initializer_list<Vertex> vertices);
 

@@ -70,12 +70,17 @@ std::optional<Image> Image::fromSurface(SDL_Surface& surface)
     }
     const SDL_Surface& source = converted ? *converted : surface;
 
-    Image image(source.w, source.h);
+    Image image;
+    image.width_ = source.w;
+    image.height_ = source.h;
+    image.pixels_.reserve(source.w * source.h);
     for (int y = 0; y < source.h; ++y) {
         const auto* row = reinterpret_cast<const Color*>(static_cast<const char*>(source.pixels) + y * source.pitch);
-        std::transform(row, row + source.w, &image.at(0, y),
-                       [](Color pixel) { return pixel.a == 255 ? pixel : pixel.premultiplied(); });
+        image.pixels_.insert(image.pixels_.end(), row, row + source.w);
     }
+    for (Color& pixel : image.pixels_)
+        if (pixel.a != 255)
+            pixel = pixel.a == 0 ? Color{0, 0, 0, 0} : pixel.premultiplied();
     return image;
 }
 
@@ -85,14 +90,6 @@ bool Image::savePng(const std::string& path) const
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels_.data()), width_, height_, 32,
                                                              width_ * 4, SDL_PIXELFORMAT_RGBA32));
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
-}
-
-Image Image::cropped(int left, int top, int width, int height) const
-{
-    Image part(width, height);
-    for (int y = 0; y < height; ++y)
-        std::copy_n(&at(left, top + y), width, &part.at(0, y));
-    return part;
 }
 
 } // namespace sonarin

@@ -3,6 +3,7 @@
 #include "engine/base/Color.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +31,8 @@ public:
     int height() const { return height_; }
     Color& at(int x, int y) { return pixels_[y * width_ + x]; }
     const Color& at(int x, int y) const { return pixels_[y * width_ + x]; }
+    std::span<const Color> row(int y) const { return std::span(pixels_).subspan(y * width_, width_); }
     const std::vector<Color>& pixels() const { return pixels_; }
-
-    Image cropped(int left, int top, int width, int height) const;
 
 private:
     int width_ = 0;

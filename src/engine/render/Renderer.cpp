@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <cmath>
 #include <cstddef>
 #include <stdexcept>
 
@@ -70,6 +71,12 @@ void declare(Attribute attribute, GLint components, GLenum type, std::size_t off
                           reinterpret_cast<const void*>(offset)); // NOLINT(performance-no-int-to-ptr): GL wants it so
 }
 
+void setRect(decltype(&glViewport) set, const Rect& pixels)
+{
+    set(static_cast<GLint>(pixels.x), static_cast<GLint>(pixels.y), static_cast<GLsizei>(pixels.width),
+        static_cast<GLsizei>(pixels.height));
+}
+
 /// The stencil buffer counts the masks that cover each pixel.
 void applyMask(const DrawList::Batch& batch)
 {
@@ -90,7 +97,7 @@ Bitmap whitePixel()
 {
     Image image(1, 1);
     image.at(0, 0) = Color::white;
-    return Bitmap(std::move(image));
+    return Bitmap(image);
 }
 
 } // namespace
@@ -118,19 +125,23 @@ Renderer::~Renderer()
 void Renderer::draw(const DrawList& list, const Rect& area)
 {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT);
-    glViewport(static_cast<GLint>(area.x), static_cast<GLint>(area.y), static_cast<GLsizei>(area.width),
-               static_cast<GLsizei>(area.height));
+    glEnable(GL_SCISSOR_TEST);
+    setRect(glViewport, area);
     glUniform2f(glGetUniformLocation(program_, "view"), static_cast<float>(list.view().width),
                 static_cast<float>(list.view().height));
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(list.vertices()).size_bytes()),
                  list.vertices().data(), GL_STREAM_DRAW);
 
     for (const DrawList::Batch& batch : list.batches()) {
+        const double hidden = std::floor(area.height * batch.hiddenBelow / list.view().height);
+        setRect(glScissor, {area.x, area.y + hidden, area.width, area.height - hidden});
         applyMask(batch);
         (batch.texture ? *batch.texture : white_).bind();
         glDrawArrays(GL_TRIANGLES, batch.firstVertex, batch.vertexCount);
     }
+    Texture::trimDevice();
 }
 
 Image Renderer::readPixels(Size screen)

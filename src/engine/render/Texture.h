@@ -7,7 +7,8 @@
 
 namespace sonarin {
 
-/// A picture that can be drawn. Its pixels move to the graphics device when it is first drawn. Main thread only.
+/// A picture that can be drawn. The graphics device gets its pixels when it is drawn, and may lose them again while it
+/// is not. Main thread only.
 class Texture {
 public:
     explicit Texture(Bitmap bitmap, std::string file = {});
@@ -16,21 +17,29 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     const std::string& file() const { return file_; }
-    Size size() const { return bitmap_.size; }
-    /// The part that is not transparent margin, in pixels from the top left corner.
-    const Rect& kept() const { return bitmap_.kept; }
-    bool opaque() const { return bitmap_.opaque; }
+    Size size() const { return bitmap_.size(); }
+    const Rect& kept() const { return bitmap_.kept(); }
+    const Rect& solid() const { return bitmap_.solid(); }
 
     void bind();
 
-    /// The memory that all textures take.
+    /// Ends a frame. While the device holds more than its budget, it loses the textures that have waited longest,
+    /// though none of this frame.
+    static void trimDevice();
+
+    /// The memory that the pixels of all textures take when unpacked, and how much of it the device holds now.
     static std::size_t liveBytes();
+    static std::size_t deviceBytes();
 
 private:
+    std::size_t bytes() const;
+    void upload();
+    void unload();
+
     Bitmap bitmap_;
     std::string file_;
-    std::size_t bytes_;
     unsigned name_ = 0;
+    std::uint64_t lastFrame_ = 0;
 };
 
 } // namespace sonarin

@@ -42,7 +42,7 @@ std::optional<Bitmap> decode(const Version& version)
     auto image = bytes ? Image::decode(*bytes) : std::nullopt;
     if (!image)
         return std::nullopt;
-    return Bitmap(std::move(*image));
+    return Bitmap(*image);
 }
 
 struct Entry {

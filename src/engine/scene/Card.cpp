@@ -23,7 +23,7 @@ Bitmap makeDisc()
             image.at(x, y) = Color::mix({0, 0, 0, 0}, Color::white, cover);
         }
     }
-    return Bitmap(std::move(image));
+    return Bitmap(image);
 }
 
 /// One of the three stretches of a side: where it lies in the disc, and where on the card.

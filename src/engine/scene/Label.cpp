@@ -48,7 +48,7 @@ void Label::renderText()
     const auto pixels = [this](double units) { return static_cast<int>(std::lround(units * pixelsPerUnit_)); };
     auto image =
         font_ ? font_->render(text_, pixels(style_.size), pixels(style_.box.width), style_.horizontal) : std::nullopt;
-    rendered_ = image ? std::make_shared<Texture>(Bitmap(std::move(*image))) : nullptr;
+    rendered_ = image ? std::make_shared<Texture>(Bitmap(*image)) : nullptr;
     setContentSize(style_.box == Size{} ? textSize() : style_.box);
 }
 

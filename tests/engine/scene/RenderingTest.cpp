@@ -33,7 +33,7 @@ protected:
                     lit.at(x, image.height() - 1 - y).a = image.at(x, y) == Color::black ? 0 : 255;
             return lit;
         }());
-        return trimmed.kept;
+        return trimmed.kept();
     }
 
     Layer* layer = nullptr;
@@ -113,7 +113,7 @@ TEST_F(RenderingTest, APictureWithTransparentMarginsStaysInPlace)
 {
     Image image(100, 100);
     image.at(70, 10) = green;
-    layer->addChild(std::make_unique<Sprite>(frameOf(std::move(image))))->setPosition({50, 50});
+    layer->addChild(std::make_unique<Sprite>(frameOf(image)))->setPosition({50, 50});
     EXPECT_EQ(pixel(70, 89), green);
     EXPECT_EQ(litArea(), (Rect{69, 88, 3, 3}));
 }

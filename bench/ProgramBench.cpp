@@ -1,0 +1,94 @@
+// The built program from outside: its start and its memory, beside those of an empty window, and what run.sh adds.
+
+#include "Records.h"
+#include "scenes/songs/SongTable.h"
+#include "support/Player.h"
+#include "support/Program.h"
+#include "support/Waiting.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+
+#include <fstream>
+
+namespace sonarin {
+namespace {
+
+double peakMegabytes(pid_t process)
+{
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    std::string word;
+    while (status >> word && word != "VmHWM:") {
+    }
+    status >> word;
+    return std::stod(word) * 1024 / 1e6;
+}
+
+void reportTime(benchmark::State& state, const std::function<void()>& work)
+{
+    state.SetIterationTime(std::chrono::duration<double>(test::timeOf(work)).count());
+}
+
+void startOfAnEmptyWindow(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state) {
+        std::optional<test::Program> window;
+        bool drawn = false;
+        reportTime(state, [&] {
+            window.emplace(std::vector<std::string>{}, "sonarin_empty_window");
+            drawn = test::waitUntil([&] { return window->output().ends_with("drawn\n"); });
+        });
+        if (!drawn)
+            return state.SkipWithError("No window was drawn");
+        state.counters["peak_mb"] = peakMegabytes(window->id());
+    }
+}
+
+void startOfTheProgram(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state) {
+        const test::TempDir data;
+        std::optional<test::Program> program;
+        reportTime(state, [&] {
+            program.emplace(std::vector<std::string>{"--headless", "--console=0", "--data", data.path()});
+            program->ask("help"); // The console is first served after the first frame.
+        });
+    }
+}
+
+void memoryOverAllSongs(benchmark::State& state)
+{
+    // On the real clock the program draws a frame whenever the console lets it.
+    const auto letItDraw = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+    for ([[maybe_unused]] auto _ : state) {
+        const test::TempDir data;
+        test::Program program({"--headless", "--console=0", "--data", data.path()});
+        test::Player player(std::bind_front(&test::Program::ask, &program));
+        player.awaitMenu();
+        for (const Song& song : songTable()) {
+            const SongRecord record = recordOf(song.score.name);
+            player.openThemeOf(record);
+            player.download(record);
+            player.tap(test::Player::tileOf(record));
+            program.ask("screenshot " + data / "title.png");
+            player.playToThePanel(letItDraw);
+            player.goHomeFromThePanel();
+        }
+        state.counters["peak_mb"] = peakMegabytes(program.id());
+    }
+}
+
+void runScript(benchmark::State& state)
+{
+    for ([[maybe_unused]] auto _ : state)
+        if (std::system("'" SONARIN_SOURCE_DIR "/run.sh' --help >/dev/null 2>&1") != 0)
+            return state.SkipWithError("run.sh failed");
+}
+
+BENCHMARK(startOfAnEmptyWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(startOfTheProgram)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(memoryOverAllSongs)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(runScript)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+} // namespace
+} // namespace sonarin

@@ -1,0 +1,163 @@
+// Every song, in the real app with its local services: downloaded, tapped and played to its panel frame by frame.
+
+#include "Records.h"
+#include "app/SongApp.h"
+#include "desktop/java/DesktopJava.h"
+#include "desktop/services/LocalServices.h"
+#include "engine/Engine.h"
+#include "engine/console/Commands.h"
+#include "engine/console/Socket.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Sprite.h"
+#include "scenes/songs/SongTable.h"
+#include "services/TamroAudio.h"
+#include "services/TamroRes.h"
+#include "support/Player.h"
+#include "support/TempDir.h"
+#include "support/Waiting.h"
+
+#include <benchmark/benchmark.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
+
+namespace sonarin {
+namespace {
+
+constexpr double frameSeconds = 1.0 / 60;
+
+/// Drawing every frame would take many minutes.
+constexpr int framesPerDrawing = 240;
+
+double millisecondsOf(const std::function<void()>& work)
+{
+    return 1000 * toSeconds(test::timeOf(work));
+}
+
+double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values.at(values.size() / 2);
+}
+
+/// Counts how often any file in some folders is opened.
+class Openings {
+public:
+    Openings(std::initializer_list<std::string> folders)
+    {
+        for (const std::string& folder : folders)
+            for (const std::string& file : files::list(folder))
+                if (inotify_add_watch(events_.descriptor(), file.c_str(), IN_OPEN) < 0)
+                    throw std::runtime_error("Cannot watch " + file);
+    }
+
+    std::size_t count() const
+    {
+        int bytes = 0;
+        ioctl(events_.descriptor(), FIONREAD, &bytes);
+        return bytes / sizeof(inotify_event);
+    }
+
+private:
+    Socket events_{inotify_init()};
+};
+
+/// What the program does, up to the menu. The app is launched once in a process, so all songs share it.
+struct App {
+    App()
+    {
+        desktop::DesktopJava::install();
+        engine.launch(createApplication());
+        player.awaitMenu();
+    }
+
+    Engine::Options options()
+    {
+        services.applyTo(settings());
+        return {.assets = SONARIN_BUILD_DIR "/content/assets",
+                .data = data.path(),
+                .caFile = settings().caFile,
+                .headless = true,
+                .manualClock = true,
+                .seed = 1};
+    }
+
+    test::TempDir data;
+    desktop::LocalServices services{SONARIN_BUILD_DIR "/content/server"};
+    Engine engine{options()};
+    test::Player player{[this](const std::string& line) { return Json::parse(runCommand(engine, line)).value(); }};
+};
+
+/// The yardstick for drawing: the milliseconds that one translucent full-window picture takes.
+double blendedLayer()
+{
+    constexpr int layers = 8;
+    const Size window = sceneManager().winSize();
+    Image veil(static_cast<int>(window.width), static_cast<int>(window.height));
+    std::fill_n(&veil.at(0, 0), veil.pixels().size(), Color{20, 40, 60, 128});
+    const auto texture = std::make_shared<Texture>(Bitmap(veil));
+
+    Scene& scene = *sceneManager().runningScene();
+    scene.setVisible(false);
+    Node* stack = sceneManager().overlay().addChild(std::make_unique<Node>());
+    for (int i = 0; i < layers; ++i)
+        stack->addChild(std::make_unique<Sprite>(texture))->setPosition(window.centre());
+    std::vector<double> frames(15);
+    std::ranges::generate(frames, [] { return millisecondsOf([] { engine().draw(); }); });
+    stack->removeFromParent();
+    scene.setVisible(true);
+    return median(frames) / layers;
+}
+
+void playFromTheMusicToThePanel(const SongScore& score, benchmark::UserCounters& figures)
+{
+    std::vector<double> updates;
+    std::vector<double> drawings;
+    const Openings openings{engine().options().assets, TamroRes::getCurrentPath()};
+    for (int frame = 0; frame * frameSeconds < score.end + 1; ++frame) {
+        const double update = millisecondsOf([] { engine().advance(frameSeconds); });
+        updates.push_back(update + millisecondsOf([] { engine().batch(); }));
+        if (frame % framesPerDrawing == 0)
+            drawings.push_back(update + millisecondsOf([] { engine().draw(); }));
+    }
+    figures["update_ms"] = median(updates);
+    figures["worst_update_ms"] = 1000 * toSeconds(engine().takeStatistics().worstUpdate);
+    figures["file_reads"] = static_cast<double>(openings.count());
+    figures["frame_ms"] = median(drawings);
+    figures["worst_frame_ms"] = std::ranges::max(drawings);
+}
+
+void song(benchmark::State& state)
+{
+    static App app;
+    const SongScore& score = songTable()[state.range()].score;
+    const SongRecord record = recordOf(score.name);
+    state.SetLabel(record.codename);
+
+    app.player.openThemeOf(record);
+    app.player.download(record);
+    app.player.advance(2);
+    engine().draw();
+    for ([[maybe_unused]] auto _ : state) {
+        state.counters["tap_ms"] = millisecondsOf([&] {
+            app.player.touch(test::Player::tileOf(record));
+            engine().draw();
+        });
+        if (app.player.sceneName() != score.name)
+            return state.SkipWithError("The song did not start");
+
+        // The frame that starts the music counts towards the worst update.
+        while (!TamroAudio::isBackgroundMusicPlaying()) {
+            engine().takeStatistics();
+            engine().advance(frameSeconds);
+        }
+        playFromTheMusicToThePanel(score, state.counters);
+        state.counters["layer_ms"] = blendedLayer();
+    }
+    app.player.goHomeFromThePanel();
+}
+
+BENCHMARK(song)->DenseRange(0, static_cast<int>(songTable().size()) - 1)->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace
+} // namespace sonarin
