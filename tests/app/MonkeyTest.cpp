@@ -141,9 +141,11 @@ private:
         runFrames(1 + random_() % 4, length);
     }
 
-    /// Ends early at the replay panel, which would be gone in six seconds.
+    /// Ends early at the replay panel, which would be gone in six seconds, and does not skip the way to the menu.
     void longWait()
     {
+        if (SongsVar::SongsData.empty())
+            return;
         const double length = between(1, 5);
         for (double left = between(1, 300); left > 0 && place() != "replay panel"; left -= length)
             runFrames(1, length);
