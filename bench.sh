@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 scripts/build.sh release sonarin_bench
-build/release/sonarin_bench --benchmark_counters_tabular --benchmark_out=build/release/bench.json "$@"
+build/release/sonarin_bench --benchmark_counters_tabular --benchmark_out=build/release/bench.json "$@" 2>build/release/bench.log
 echo
 jq -r -f bench/targets.jq build/release/bench.json

@@ -2,6 +2,7 @@
 
 #include "Records.h"
 #include "app/SongApp.h"
+#include "desktop/Allocator.h"
 #include "desktop/java/DesktopJava.h"
 #include "desktop/services/LocalServices.h"
 #include "engine/Engine.h"
@@ -27,7 +28,7 @@ namespace {
 constexpr double frameSeconds = 1.0 / 60;
 
 /// Drawing every frame would take many minutes.
-constexpr int framesPerDrawing = 240;
+constexpr int framesPerDrawing = 20;
 
 double millisecondsOf(const std::function<void()>& work)
 {
@@ -66,6 +67,7 @@ private:
 struct App {
     App()
     {
+        desktop::returnLargeBlocksToTheSystem();
         desktop::DesktopJava::install();
         engine.launch(createApplication());
         player.awaitMenu();

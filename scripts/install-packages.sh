@@ -2,7 +2,7 @@
 # Installs those packages of packages.txt that are missing.
 set -euo pipefail
 
-mapfile -t wanted < <(grep -Ev '^(#|$)' "$(dirname "$0")/packages.txt" | sort)
+mapfile -t wanted < <(grep -Ev '^(#|$)' "$(dirname "$0")/packages.txt" | sort -u)
 mapfile -t missing < <(comm -23 <(printf '%s\n' "${wanted[@]}") \
     <(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u))
 ((${#missing[@]})) || exit 0

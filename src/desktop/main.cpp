@@ -1,4 +1,5 @@
 #include "app/SongApp.h"
+#include "desktop/Allocator.h"
 #include "desktop/Options.h"
 #include "desktop/java/DesktopJava.h"
 #include "desktop/services/LocalServices.h"
@@ -12,6 +13,7 @@ namespace {
 
 void run(const Options& options)
 {
+    returnLargeBlocksToTheSystem();
     const auto content = std::filesystem::canonical("/proc/self/exe").parent_path() / "content";
 
     if (options.settings)

@@ -109,6 +109,33 @@ TEST_F(RenderingTest, OnlyAnOpaqueFullWindowPictureSparesDrawingWhatIsBehindIt)
     EXPECT_EQ(pixel(100, 100), red);
 }
 
+TEST_F(RenderingTest, OpaqueGroundHidesWhatIsBehindItAndNothingAbove)
+{
+    Image ground = halves(400, 100, green, green);
+    ground.at(100, 20) = {0, 0, 0, 0};
+    addSquare(*layer, red, {100, 70});
+    layer->addChild(std::make_unique<Sprite>(frameOf(ground)))->setPosition({200, 50});
+    addSquare(*layer, blue, {300, 50});
+
+    EXPECT_GT(engine().batch().batches().front().hiddenBelow, 70);
+    EXPECT_EQ(pixel(100, 79), red) << "seen through a hole";
+    EXPECT_EQ(pixel(100, 78), green);
+    EXPECT_EQ(pixel(100, 100), red);
+    EXPECT_EQ(pixel(300, 10), blue);
+}
+
+TEST_F(RenderingTest, TheDeviceLetsGoOfPicturesThatAreNotDrawnAndGetsThemBack)
+{
+    std::vector<Sprite*> pictures;
+    for (const Color color : {red, green, blue, Color::white}) {
+        pictures.push_back(layer->addChild(std::make_unique<Sprite>(frameOf(halves(2000, 2000, color, color)))));
+        engine().draw();
+    }
+    EXPECT_LT(Texture::deviceBytes(), Texture::liveBytes() * 3 / 4);
+    pictures.front()->setZ(1);
+    EXPECT_EQ(pixel(200, 150), red);
+}
+
 TEST_F(RenderingTest, APictureWithTransparentMarginsStaysInPlace)
 {
     Image image(100, 100);
