@@ -2,7 +2,6 @@
 
 #include "Records.h"
 #include "app/SongApp.h"
-#include "desktop/Allocator.h"
 #include "desktop/java/DesktopJava.h"
 #include "desktop/services/LocalServices.h"
 #include "engine/Engine.h"
@@ -67,7 +66,6 @@ private:
 struct App {
     App()
     {
-        desktop::returnLargeBlocksToTheSystem();
         desktop::DesktopJava::install();
         engine.launch(createApplication());
         player.awaitMenu();

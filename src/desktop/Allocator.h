@@ -4,11 +4,11 @@
 
 namespace sonarin::desktop {
 
-/// Left to itself, the C library keeps the memory of every picture that a worker has decoded and thrown away, some
-/// 70 MB over all songs. This has it give large blocks back at once.
-inline void returnLargeBlocksToTheSystem()
+/// Left to itself, the C library gives each thread a heap of its own, and each heap keeps the memory of the pictures
+/// that were decoded in it: some 60 MB over all songs. Call this before any thread starts.
+inline void shareOneHeap()
 {
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
+    mallopt(M_ARENA_MAX, 1);
 }
 
 } // namespace sonarin::desktop

@@ -13,7 +13,7 @@ namespace {
 
 void run(const Options& options)
 {
-    returnLargeBlocksToTheSystem();
+    shareOneHeap();
     const auto content = std::filesystem::canonical("/proc/self/exe").parent_path() / "content";
 
     if (options.settings)
