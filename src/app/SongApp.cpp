@@ -17,7 +17,6 @@ namespace sonarin {
 namespace {
 
 constexpr Size designSize{1366, 768};
-constexpr Size layoutSize{1024, 768};
 constexpr int appVersion = 1;
 
 std::unique_ptr<SongApp> application;
@@ -30,7 +29,7 @@ void setUpDesignSpace()
     if (scenes.winSize().width > designSize.width)
         scenes.setDesignResolution(designSize, ResolutionPolicy::showAll);
     GlobalVar::winSize = scenes.winSize();
-    GlobalVar::relativeSize = scenes.winSize().centre() - layoutSize.centre();
+    GlobalVar::relativeSize = scenes.winSize().centre() - GlobalVar::layoutCentre;
 }
 
 void handOutOfflineAd()

@@ -14,7 +14,7 @@
 namespace sonarin {
 namespace {
 
-constexpr auto languageKey = "USER_LANG";
+constexpr const char* languageKey = "USER_LANG";
 
 std::unique_ptr<Node> withLooksOf(const Node& original, std::unique_ptr<Node> copy)
 {

@@ -15,6 +15,10 @@ class GlobalVar {
 public:
     GlobalVar() = delete;
 
+    /// The area in which every scene lays itself out.
+    static constexpr Size layoutSize{1024, 768};
+    static constexpr Vec2 layoutCentre = layoutSize.centre();
+
     /// The window in design units: 768 high and at most 1366 wide. Set once, at launch.
     static inline Size winSize;
     /// Where the 1024 x 768 layout, centred in the window, has its lower left corner. Set once, at launch.

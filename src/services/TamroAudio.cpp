@@ -15,8 +15,8 @@
 namespace sonarin {
 namespace {
 
-constexpr auto musicKey = "MUSIC";
-constexpr auto effectsKey = "EFFECTS";
+constexpr const char* musicKey = "MUSIC";
+constexpr const char* effectsKey = "EFFECTS";
 constexpr double secondsPerFadeStep = 0.06;
 
 std::string fileOf(const std::string& name)

@@ -7,6 +7,7 @@
 #include "engine/scene/Menu.h"
 #include "engine/storage/Files.h"
 #include "services/GlobalVar.h"
+#include "services/Packaged.h"
 #include "services/TamroAudio.h"
 #include "services/TamroRes.h"
 
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int countdownFrom = 5;
 constexpr double secondsToAutoReplay = 6.4;
-constexpr const char* countdownFont = "fonts/glen bold.ttf";
 constexpr const char* countdownSound = "sfx/blips";
 
 /// How a song's title picture sits on the replay panel.
@@ -69,15 +69,6 @@ Node* raisePanel(Node& backdrop, const std::string& picture, Vec2 start, Vec2 sq
     return panel;
 }
 
-/// The button's pictures are `stem` with "1.png" and, when pressed, "2.png".
-Node* popButton(Node& menu, const std::string& stem, MenuItem::Callback callback, Vec2 position, double wait)
-{
-    Node* button = menu.addChild(TamroRes::button(stem + "1.png", stem + "2.png", std::move(callback), position));
-    button->setScale(0);
-    button->run(after(wait, backOut(scaleTo(0.25, 1))));
-    return button;
-}
-
 void addTitle(Node* panel, int songNumber)
 {
     if (songNumber < 1 || songNumber > std::ssize(titles))
@@ -97,7 +88,7 @@ void countdownTick(Label* label, int digit)
 /// The backdrop keeps the count, so that it falls silent when the song's closing stops the layer's children.
 void addCountdown(Node* backdrop, Node* panel)
 {
-    const Label::Style style{.font = countdownFont, .size = 80, .color = Color::black, .box = {100, 100}};
+    const Label::Style style{.font = packaged::numberFont, .size = 80, .color = Color::black, .box = {100, 100}};
     Node* timer = GlobalVar::addChildFromParent(TamroRes::sprite("DialogReplay/PanelTimer.png"), panel, {358, -190});
     Label* digits = GlobalVar::addChildFromParent(std::make_unique<Label>(std::to_string(countdownFrom), style), panel,
                                                   {365, -205});
@@ -111,10 +102,18 @@ void addCountdown(Node* backdrop, Node* panel)
 
 } // namespace
 
+Node* TamroGUI::popButton(Node& menu, const std::string& stem, MenuItem::Callback callback, Vec2 position, double wait)
+{
+    Node* button = menu.addChild(TamroRes::button(stem + "1.png", stem + "2.png", std::move(callback), position));
+    button->setScale(0);
+    button->run(after(wait, backOut(scaleTo(0.25, 1))));
+    return button;
+}
+
 std::vector<std::shared_ptr<void>> TamroGUI::readAheadPanelReplay()
 {
     TamroAudio::preloadEffect(countdownSound);
-    std::vector<std::shared_ptr<void>> held{Font::load(countdownFont)};
+    std::vector<std::shared_ptr<void>> held{Font::load(packaged::numberFont)};
     for (const std::string& picture : files::list(TamroRes::resolve("DialogReplay")))
         held.push_back(textures::decodeAhead(picture));
     return held;

@@ -17,6 +17,10 @@ public:
     /// A song has been played to its panel.
     static inline bool fromPlay = false;
 
+    /// Adds a button that pops up after `wait`. Its pictures are `stem` with "1.png" and, when pressed, "2.png".
+    static Node* popButton(Node& menu, const std::string& stem, MenuItem::Callback callback, Vec2 position,
+                           double wait);
+
     /// While the result is held, showing the replay panel reads no file.
     static std::vector<std::shared_ptr<void>> readAheadPanelReplay();
 

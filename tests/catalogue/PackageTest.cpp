@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <filesystem>
 #include <map>
 
 namespace sonarin::test {
@@ -57,7 +58,7 @@ TEST_F(PackageTest, OverwritesWhatItHoldsAndLeavesTheRest)
     expected["Song/gfx/a.png"] = "";
     expected["Song/..b.."] = "dots";
     EXPECT_EQ(tree(), expected);
-    EXPECT_TRUE(files::isDirectory(root + "Song/spine"));
+    EXPECT_TRUE(std::filesystem::is_directory(root + "Song/spine"));
 }
 
 TEST_F(PackageTest, AnArchiveWithoutEntriesIsSound)

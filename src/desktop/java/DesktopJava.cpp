@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/net/Browser.h"
 #include "engine/net/Net.h"
+#include "engine/net/Url.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Store.h"
 #include "services/Settings.h"

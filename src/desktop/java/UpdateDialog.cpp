@@ -1,9 +1,9 @@
 #include "desktop/java/UpdateDialog.h"
 
 #include "engine/Engine.h"
+#include "engine/scene/Card.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/MenuItem.h"
-#include "engine/scene/MessageBox.h"
 #include "services/GlobalVar.h"
 
 namespace sonarin::desktop {
@@ -30,20 +30,20 @@ void addButton(Node* card, const std::string& caption, Color color, double x, Me
 UpdateDialog::UpdateDialog(bool forced, const std::function<void()>& onUpdate)
     : ColorLayer({0, 0, 0, 160}), forced_(forced)
 {
-    Node* rim = GlobalVar::addChildFromParent(std::make_unique<Card>(Size{640, 370}, MessageBox::ink), this);
-    Node* card = GlobalVar::addChildFromParent(std::make_unique<Card>(Size{632, 362}, MessageBox::paper, 20), rim);
-    addText(card, "Ada Versi Baru!", 42, MessageBox::accent, {0, 120});
+    Node* rim = GlobalVar::addChildFromParent(std::make_unique<Card>(Size{640, 370}, Card::ink), this);
+    Node* card = GlobalVar::addChildFromParent(std::make_unique<Card>(Size{632, 362}, Card::paper, 20), rim);
+    addText(card, "Ada Versi Baru!", 42, Card::accent, {0, 120});
     addText(card,
             forced ? "Sonarin harus diperbarui dulu\nsebelum bisa dipakai lagi."
                    : "Sonarin yang lebih baru sudah tersedia.\nPerbarui sekarang?",
-            26, MessageBox::ink, {0, 25});
+            26, Card::ink, {0, 25});
 
     if (forced) {
-        addButton(card, "Perbarui", MessageBox::accent, 0, [onUpdate](Node*) { onUpdate(); });
+        addButton(card, "Perbarui", Card::accent, 0, [onUpdate](Node*) { onUpdate(); });
         return;
     }
-    addButton(card, "Nanti", MessageBox::ink, -140, [this](Node*) { removeFromParent(); });
-    addButton(card, "Perbarui", MessageBox::accent, 140, [this, onUpdate](Node*) {
+    addButton(card, "Nanti", Card::ink, -140, [this](Node*) { removeFromParent(); });
+    addButton(card, "Perbarui", Card::accent, 140, [this, onUpdate](Node*) {
         onUpdate();
         removeFromParent();
     });

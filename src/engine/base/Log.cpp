@@ -22,9 +22,4 @@ void write(Level level, std::string line)
         journal::record(journal::Kind::error, std::move(line));
 }
 
-void setVerbose(bool verbose)
-{
-    SDL_LogSetPriority(SDL_LOG_CATEGORY_APPLICATION, verbose ? SDL_LOG_PRIORITY_DEBUG : SDL_LOG_PRIORITY_INFO);
-}
-
 } // namespace sonarin::log

@@ -10,11 +10,8 @@ namespace sonarin::log {
 
 enum class Level { debug, info, error };
 
-/// Writes one line. An error also goes into the journal.
+/// Writes one line. An error also goes into the journal; a debug line shows only where the host asks SDL for those.
 void write(Level level, std::string line);
-
-/// Debug lines are dropped unless this is switched on.
-void setVerbose(bool verbose);
 
 template <typename... Args>
 void debug(fmt::format_string<Args...> format, Args&&... args)

@@ -2,7 +2,6 @@
 
 #include "engine/base/Duration.h"
 #include "engine/net/Transfer.h"
-#include "engine/net/Url.h"
 
 #include <optional>
 #include <string>

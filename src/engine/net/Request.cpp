@@ -1,6 +1,7 @@
 #include "engine/net/Request.h"
 
 #include "engine/base/Log.h"
+#include "engine/net/Url.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -12,11 +12,6 @@ ColorLayer::ColorLayer(Color color)
     setOpacity(color.a);
 }
 
-ColorLayer::ColorLayer(Color color, Size size) : ColorLayer(color)
-{
-    setContentSize(size);
-}
-
 void ColorLayer::draw(DrawList& list, const Transform& toWindow, Color tint)
 {
     list.addRect({contentRect(), toWindow}, tint);

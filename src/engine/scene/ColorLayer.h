@@ -8,7 +8,6 @@ namespace sonarin {
 class ColorLayer : public Layer {
 public:
     explicit ColorLayer(Color color);
-    ColorLayer(Color color, Size size);
 
 protected:
     void draw(DrawList& list, const Transform& toWindow, Color tint) override;

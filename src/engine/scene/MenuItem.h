@@ -15,7 +15,6 @@ public:
     MenuItem(std::unique_ptr<Node> normal, std::unique_ptr<Node> pressed, Callback callback,
              std::unique_ptr<Node> disabled = nullptr);
 
-    bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
     Node* normalPicture() const { return normal_; }

@@ -64,7 +64,6 @@ public:
     void setZ(int z);
 
     /// A node draws in front of every node of a lower scene-wide order, whatever their parents.
-    int globalOrder() const { return globalOrder_; }
     void setGlobalOrder(int order) { globalOrder_ = order; }
 
     // What the app attaches to a node.

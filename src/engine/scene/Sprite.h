@@ -25,7 +25,6 @@ public:
 
     /// Mirrors the picture left to right within its own rectangle; the children stay as they are.
     void setFlipped(bool flipped) { flipped_ = flipped; }
-    bool flipped() const { return flipped_; }
 
     std::optional<Description> describe() const override;
 

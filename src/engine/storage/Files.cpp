@@ -45,12 +45,6 @@ bool exists(const std::string& path)
     return fs::is_regular_file(resolve(path), error);
 }
 
-bool isDirectory(const std::string& path)
-{
-    std::error_code error;
-    return fs::is_directory(resolve(path), error);
-}
-
 std::uintmax_t size(const std::string& path)
 {
     std::error_code error;

@@ -21,7 +21,6 @@ std::string resolve(const std::string& path);
 
 /// True for a regular file only.
 bool exists(const std::string& path);
-bool isDirectory(const std::string& path);
 
 /// In bytes; 0 for a missing file.
 std::uintmax_t size(const std::string& path);

@@ -3,6 +3,7 @@
 #include "scenes/menu/Grid.h"
 #include "scenes/menu/SceneUtamaMenu.h"
 #include "services/GlobalVar.h"
+#include "services/Packaged.h"
 #include "services/Settings.h"
 #include "services/TamroRes.h"
 
@@ -27,7 +28,7 @@ std::unique_ptr<Node> backdrop()
 
 std::unique_ptr<Node> badge()
 {
-    auto picture = std::make_unique<Sprite>(textures::load("native_data/AdColor.png"));
+    auto picture = std::make_unique<Sprite>(textures::load(packaged::linkBadge));
     picture->setAnchor({0, 0});
     picture->setPosition(GlobalVar::at({92, 505}));
     picture->setTag(decorationTag);

@@ -4,30 +4,21 @@
 #include "engine/scene/Menu.h"
 #include "scenes/menu/SceneUtamaMenu.h"
 #include "services/GlobalVar.h"
+#include "services/Packaged.h"
 #include "services/Settings.h"
 #include "services/TamroAudio.h"
+#include "services/TamroGUI.h"
 #include "services/TamroRes.h"
 
 namespace sonarin {
 namespace {
 
-/// The node starts large and unseen, and fades in while `shrink` brings it to its size.
-void settle(Node& node, double wait, Action shrink)
-{
-    node.setScale(1.3);
-    node.setOpacity(0);
-    node.run(after(wait, together(std::move(shrink), fadeIn(0.5))));
-}
-
 void addLink(Node& group, const std::string& name, MenuItem::Callback callback, Vec2 position, double wait)
 {
-    const std::string stem = "SceneInfo/Button" + name;
     Node* button =
-        group.addChild(TamroRes::button(stem + "1.png", stem + "2.png", std::move(callback), GlobalVar::at(position)));
-    auto badge = std::make_unique<Sprite>(textures::load("native_data/AdColor.png"));
+        TamroGUI::popButton(group, "SceneInfo/Button" + name, std::move(callback), GlobalVar::at(position), wait);
+    auto badge = std::make_unique<Sprite>(textures::load(packaged::linkBadge));
     GlobalVar::addChildFromParent(std::move(badge), button, {110, 45})->setScale(0.7);
-    button->setScale(0);
-    button->run(after(wait, backOut(scaleTo(0.25, 1))));
 }
 
 } // namespace
@@ -37,7 +28,7 @@ void SceneUtamaMenu::buildInfoPage()
     Node* title = addChild(TamroRes::sprite("SceneInfo/TitleInfo.png", GlobalVar::at({512, 472})));
     settle(*title, 0.25, elasticOut(0.3, scaleTo(0.5, 1)));
 
-    const Label::Style style{.font = "fonts/glen bold.ttf", .size = 35, .box = {500, 80}};
+    const Label::Style style{.font = packaged::numberFont, .size = 35, .box = {500, 80}};
     Node* version = addChild(std::make_unique<Label>("versi " + Engine::appVersion(), style));
     version->setPosition(GlobalVar::at({512, 322}));
     settle(*version, 0.3, bounceOut(scaleTo(0.5, 1)));

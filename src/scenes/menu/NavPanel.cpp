@@ -1,7 +1,6 @@
 #include "scenes/menu/NavPanel.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/actions/Eases.h"
 #include "services/GlobalVar.h"
 #include "services/TamroRes.h"
 

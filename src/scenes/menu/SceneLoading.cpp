@@ -3,13 +3,13 @@
 #include "catalogue/SongsVar.h"
 #include "engine/Engine.h"
 #include "engine/actions/Actions.h"
-#include "engine/actions/Eases.h"
 #include "engine/base/Random.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/SceneManager.h"
 #include "scenes/menu/SceneUtamaMenu.h"
 #include "services/GlobalVar.h"
+#include "services/Packaged.h"
 #include "services/TamroAnalytics.h"
 #include "services/TamroAudio.h"
 #include "services/TamroRes.h"
@@ -43,7 +43,7 @@ SceneLoading::SceneLoading()
 {
     TamroAnalytics::logScreen("SceneLoading");
 
-    addChild(TamroRes::sprite("SceneSplash/BGSceneSplash.png", GlobalVar::at({512, 384})));
+    addChild(TamroRes::sprite("SceneSplash/BGSceneSplash.png", GlobalVar::at(GlobalVar::layoutCentre)));
     Node* glow = addChild(TamroRes::sprite("SceneSplash/GlowSplash.png", GlobalVar::at({512, 403})));
     Node* title = addChild(TamroRes::sprite("SceneSplash/Title.png", GlobalVar::at({512, 403})), 2);
     starSpawner(Stars::startChains);
@@ -73,7 +73,7 @@ void SceneLoading::starSpawner(Stars mode)
 // Each star calls up the next one of its chain as it goes out.
 void SceneLoading::starTwinkles()
 {
-    Node* star = addChild(std::make_unique<Sprite>(textures::load("particle/PartikelKilau.png")), 22);
+    Node* star = addChild(std::make_unique<Sprite>(textures::load(packaged::sparkle)), 22);
     star->setPosition({rng::real(75, 940 + 2 * GlobalVar::relativeSize.x), 50.0 + rng::integer(0, 670)});
     star->setScale(0.5);
     star->setTag(starTag);
@@ -88,14 +88,14 @@ void SceneLoading::noteFlies()
     const Vec2 target = GlobalVar::at(noteTargets[noteIndex]);
     noteIndex = (noteIndex + 1) % noteTargets.size();
 
-    Node* note = addChild(TamroRes::sprite(picture, GlobalVar::at({512, 384})));
+    Node* note = addChild(TamroRes::sprite(picture, GlobalVar::at(GlobalVar::layoutCentre)));
     note->setScale(0);
     note->run(sequence(together(moveTo(flight, target), scaleTo(flight, 1.3)), fadeOut(0.15), removeSelf()));
 }
 
 void SceneLoading::fetchingData()
 {
-    const Label::Style style{.font = "fonts/GROBOLD.ttf", .size = 22, .color = {65, 65, 65}};
+    const Label::Style style{.font = packaged::headingFont, .size = 22, .color = {65, 65, 65}};
     addChild(std::make_unique<Label>("Loading Songs...", style))->setPosition(GlobalVar::at({512, 200}));
 
     if (GlobalVar::jniHasInternet()) {

@@ -18,7 +18,7 @@
 namespace sonarin {
 namespace {
 
-constexpr auto jingle = "splash/sfx/tamrolab";
+constexpr const char* jingle = "splash/sfx/tamrolab";
 constexpr double jingleStart = 1.5;
 constexpr int stripeCount = 7;
 constexpr double dividerX = -165;

@@ -25,7 +25,7 @@ Action popUp(double seconds)
 }
 
 /// Hops by `dx`, then back, and so on.
-Action drift(int hops, double seconds, double dx, double height)
+Action hopToAndFro(int hops, double seconds, double dx, double height)
 {
     Action action;
     for (int i = 0; i < hops; ++i)
@@ -67,7 +67,7 @@ SceneSplashRivar::SceneSplashRivar()
     TamroAds::hideBanner();
 
     addChild(std::make_unique<ColorLayer>(Color::black));
-    addPicture("Background1.png", {512, 384}, 0);
+    addPicture("Background1.png", GlobalVar::layoutCentre, 0);
     addPicture("Background2.png", {512, 143}, 0);
     clouds_ = {addCloud({216, 667}, 75.2), addCloud({738, 667}, 75.2), addCloud({105, 411}, 75.4),
                addCloud({922, 448}, 75.2), addCloud({512, 480}, 75.4)};
@@ -146,12 +146,12 @@ void SceneSplashRivar::playSplashRivar()
 // The middle cloud makes way for the letters.
 void SceneSplashRivar::cloudsPopUp()
 {
-    clouds_[0]->run(sequence(popUp(0.5), drift(10, 0.7, -25, 20)));
-    clouds_[1]->run(after(0.2, popUp(0.5), drift(10, 0.7, 25, 20)));
-    clouds_[2]->run(after(0.4, popUp(0.5), drift(10, 0.7, -25, -20)));
-    clouds_[3]->run(after(0.6, popUp(0.5), drift(10, 0.7, 25, -20)));
+    clouds_[0]->run(sequence(popUp(0.5), hopToAndFro(10, 0.7, -25, 20)));
+    clouds_[1]->run(after(0.2, popUp(0.5), hopToAndFro(10, 0.7, 25, 20)));
+    clouds_[2]->run(after(0.4, popUp(0.5), hopToAndFro(10, 0.7, -25, -20)));
+    clouds_[3]->run(after(0.6, popUp(0.5), hopToAndFro(10, 0.7, 25, -20)));
     clouds_[4]->run(
-        after(0.7, popUp(0.4), drift(3, 0.65, 25, -20), together(scaleTo(0.4, 0), jumpBy(0.4, {-25, 0}, 50))));
+        after(0.7, popUp(0.4), hopToAndFro(3, 0.65, 25, -20), together(scaleTo(0.4, 0), jumpBy(0.4, {-25, 0}, 50))));
 }
 
 void SceneSplashRivar::mascotDances()

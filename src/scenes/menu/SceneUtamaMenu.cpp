@@ -37,7 +37,7 @@ void SceneUtamaMenu::onEnter()
     TamroAds::showInterstitial(true);
     TamroAudio::playMainTheme();
 
-    addChild(TamroRes::sprite("BG.png", GlobalVar::at({512, 384})));
+    addChild(TamroRes::sprite("BG.png", GlobalVar::at(GlobalVar::layoutCentre)));
     scrollLayer = addChild(std::make_unique<Layer>());
     navPanel = addChild(std::make_unique<NavPanel>(), 1);
 
@@ -91,6 +91,13 @@ void SceneUtamaMenu::addAdPanel(double y, double badgeX)
     Node* panel = scrollLayer->addChild(AdPanel::strip(badgeX));
     panel->setPosition({512 + GlobalVar::relativeSize.x, y});
     pageNodes.push_back(panel);
+}
+
+void SceneUtamaMenu::settle(Node& node, double wait, Action shrink)
+{
+    node.setScale(1.3);
+    node.setOpacity(0);
+    node.run(after(wait, together(std::move(shrink), fadeIn(0.5))));
 }
 
 void SceneUtamaMenu::keepScrollInRange()

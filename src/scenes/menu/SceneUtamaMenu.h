@@ -19,7 +19,7 @@ class SceneUtamaMenu : public Layer, public CatalogueListener {
 public:
     enum Page : int { themesPage, infoPage, appsPage, songsPage };
 
-    /// Of the fades into and out of the menu.
+    /// Of the fades into and out of the menu and the songs.
     static constexpr double fadeSeconds = 0.35;
 
     static std::unique_ptr<Scene> scene();
@@ -50,6 +50,8 @@ private:
     // The frame
     void clearPage();
     void addAdPanel(double y, double badgeX);
+    /// The node starts large and unseen, and fades in while `shrink` brings it to its size.
+    static void settle(Node& node, double wait, Action shrink);
     void keepScrollInRange();
     void unfreeze() { frozen = false; }
     void onclosing();

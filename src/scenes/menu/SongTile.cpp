@@ -117,7 +117,7 @@ void SongTile::checkIcon()
     setTag(unavailable);
 }
 
-/// The downloaded icon, or else the packaged one.
+// The downloaded icon, or else the packaged one.
 bool SongTile::loadIcon()
 {
     const auto tryFile = [this](const std::string& file) { return files::exists(file) && load(file); };

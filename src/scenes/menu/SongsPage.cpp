@@ -44,9 +44,7 @@ void SceneUtamaMenu::addSongsHeader(int theme)
 {
     const std::string picture = fmt::format("ScenePilihLagu/Tema{}.png", theme + 1);
     Node* header = addChild(TamroRes::sprite(picture, GlobalVar::at({512, 707})), 2);
-    header->setScale(1.3);
-    header->setOpacity(0);
-    header->run(after(0.25, together(backOut(scaleTo(0.5, 1)), fadeIn(0.5))));
+    settle(*header, 0.25, backOut(scaleTo(0.5, 1)));
 
     const Vec2 windowCorner{50, 712}; // The button keeps to the window's edge, not the layout's.
     Node* back = addChild(std::make_unique<Menu>(), 5);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/actions/Actions.h"
-#include "engine/actions/Eases.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>

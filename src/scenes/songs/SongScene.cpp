@@ -8,7 +8,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Files.h"
 #include "scenes/menu/SceneUtamaMenu.h"
-#include "services/GlobalVar.h"
+#include "services/Packaged.h"
 #include "services/TamroAnalytics.h"
 #include "services/TamroAudio.h"
 #include "services/TamroGUI.h"
@@ -25,7 +25,6 @@
 namespace sonarin {
 namespace {
 
-constexpr double sceneFade = 0.35;
 constexpr int panelZ = 3;
 constexpr int titleZ = 9;
 
@@ -80,7 +79,7 @@ void SongScene::announce()
         speakTitle();
 }
 
-/// Workers read all the song's pictures and skeletons during its title, so that no frame of it waits for a file.
+// Workers read all the song's pictures and skeletons during its title, so that no frame of it waits for a file.
 void SongScene::readAhead()
 {
     const std::string folder = TamroRes::getCurrentPath();
@@ -89,7 +88,7 @@ void SongScene::readAhead()
     for (const std::string& file : files::list(folder + "spine"))
         if (file.ends_with(".json"))
             readAhead_.push_back(Skeleton::readAhead(file, std::filesystem::path(file).replace_extension(".atlas")));
-    for (const char* particle : {"particle/PartikelKilau.png", "particle/PartikelBintang.png"})
+    for (const char* particle : {packaged::sparkle, packaged::star})
         readAhead_.push_back(textures::decodeAhead(particle));
     std::ranges::move(TamroGUI::readAheadPanelReplay(), std::back_inserter(readAhead_));
 }
@@ -285,7 +284,8 @@ void SongScene::afterClosing()
 
     if (closeMode == CloseMode::toMenu)
         CustomVar::bUpdate = true;
-    sceneManager().replaceScene(closeMode == CloseMode::replay ? freshCopy_() : SceneUtamaMenu::scene(), sceneFade);
+    auto next = closeMode == CloseMode::replay ? freshCopy_() : SceneUtamaMenu::scene();
+    sceneManager().replaceScene(std::move(next), SceneUtamaMenu::fadeSeconds);
 }
 
 } // namespace sonarin

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "scenes/songs/SongScore.h"
 #include "scenes/songs/SongVariants.h"
+#include "services/GlobalVar.h"
 
 namespace sonarin {
 
@@ -23,8 +24,7 @@ public:
     virtual void playAnim(int /*step*/) {}
 
 protected:
-    /// Of the 1024 x 768 layout.
-    static constexpr Vec2 centre{512, 384};
+    static constexpr Vec2 centre = GlobalVar::layoutCentre;
 
     /// The score must outlive the scene.
     explicit SongScene(const SongScore& score, SongVariants variants = {});

@@ -1,12 +1,14 @@
 #include "scenes/songs/SongVariants.h"
 
+#include "services/Packaged.h"
+
 namespace sonarin {
 namespace {
 
 /// What both kinds of sparkle set on their preset.
 ParticleSettings swirling(ParticleSettings particles)
 {
-    particles.texture = "particle/PartikelKilau.png";
+    particles.texture = packaged::sparkle;
     particles.blend = Blend::additive;
     particles.duration = 1.3;
     particles.removeWhenDone = true;

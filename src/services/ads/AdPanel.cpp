@@ -3,6 +3,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
 #include "services/GlobalVar.h"
+#include "services/Packaged.h"
 #include "services/ads/NativeAds.h"
 #include "services/ads/TamroInternalAds.h"
 #include "services/ads/TamroOfflineAds.h"
@@ -78,7 +79,7 @@ std::unique_ptr<AdPanel> AdPanel::strip(double badgeX)
         GlobalVar::addChildFromParent(std::make_unique<Label>(std::move(text), std::move(style)), panel.get(), offset);
     };
     panel->addIcon(80, {-195, -12}, 0);
-    addLabel(panel->source_.name(), {.font = "fonts/GROBOLD.ttf", .size = 26, .color = {255, 0, 0}}, {65, 13});
+    addLabel(panel->source_.name(), {.font = packaged::headingFont, .size = 26, .color = {255, 0, 0}}, {65, 13});
     addLabel(panel->source_.text(), {.font = "fonts/Dimbo.ttf", .size = 23, .color = {75, 37, 37}, .box = {400, 100}},
              {65, -30});
     panel->addBadge({badgeX, 20})->setScale(2);

@@ -2,6 +2,7 @@
 
 #include "engine/net/Browser.h"
 #include "engine/net/Net.h"
+#include "engine/net/Url.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Files.h"
@@ -21,7 +22,7 @@ constexpr int firstRequestTick = 5;
 constexpr std::size_t shortestAnswer = 15;
 constexpr std::size_t shortestLocation = 3;
 
-std::string answerPath()
+std::string answerFile()
 {
     return files::writablePath() + "ad.json";
 }
@@ -31,7 +32,7 @@ std::string iconFile(int number)
     return fmt::format("{}adicon{}.png", files::writablePath(), number);
 }
 
-std::string locationPath()
+std::string locationFile()
 {
     return files::writablePath() + "location.json";
 }
@@ -94,13 +95,13 @@ void NativeAds::downloadAds()
     if (std::exchange(_onProgress, true))
         return;
     _downloader.emplace(Downloader::Task{
-        .url = _nativeURL, .destination = answerPath(), .onSuccess = onAdJsonDownloaded, .onError = onAdJsonFailed});
+        .url = _nativeURL, .destination = answerFile(), .onSuccess = onAdJsonDownloaded, .onError = onAdJsonFailed});
 }
 
 void NativeAds::onAdJsonDownloaded()
 {
     _nativeLoaded = true;
-    if (std::string text = files::read(answerPath()).value_or(""); text.size() >= shortestAnswer)
+    if (std::string text = files::read(answerFile()).value_or(""); text.size() >= shortestAnswer)
         _jsonData = std::move(text);
 
     if (const auto ad = _jsonData.size() >= shortestAnswer ? parseNativeAd(_jsonData) : std::nullopt)
@@ -181,12 +182,12 @@ void NativeAds::downloadLocation()
 {
     if (const std::string& service = settings().geolocation.url; !service.empty())
         _locationDownloader.emplace(Downloader::Task{
-            .url = service + "/json/", .destination = locationPath(), .onSuccess = onLocationDownloaded});
+            .url = service + "/json/", .destination = locationFile(), .onSuccess = onLocationDownloaded});
 }
 
 void NativeAds::onLocationDownloaded()
 {
-    _location = parseLocation(files::read(locationPath()).value_or(""));
+    _location = parseLocation(files::read(locationFile()).value_or(""));
 }
 
 // Showing and opening the ad

@@ -2,6 +2,7 @@
 
 #include "engine/net/Browser.h"
 #include "engine/net/Net.h"
+#include "engine/net/Url.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Files.h"
@@ -21,7 +22,7 @@ std::string folder()
     return files::writablePath() + "internal";
 }
 
-std::string listPath()
+std::string listFile()
 {
     return folder() + "/TAMAds.json";
 }
@@ -74,13 +75,13 @@ void TamroInternalAds::download(const std::string& url, const std::string& path,
 
 void TamroInternalAds::downloadAds()
 {
-    download(_requestURL, listPath(), onAdsJsonDownloaded, onAdsJsonFailed);
+    download(_requestURL, listFile(), onAdsJsonDownloaded, onAdsJsonFailed);
 }
 
 void TamroInternalAds::onAdsJsonDownloaded(int slot)
 {
     _isDownloading[slot] = false;
-    _jsonData = files::read(listPath()).value_or("");
+    _jsonData = files::read(listFile()).value_or("");
     parseAds();
 }
 
@@ -114,7 +115,7 @@ void TamroInternalAds::onAdImageDownloaded(int slot)
     _isDownloading[slot] = false;
 }
 
-/// The retry fetches the list again, and with it every picture.
+// The retry fetches the list again, and with it every picture.
 void TamroInternalAds::onAdImageFailed(int slot)
 {
     onAdsJsonFailed(slot);

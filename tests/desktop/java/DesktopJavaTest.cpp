@@ -16,7 +16,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr auto ownStorePage = "https://store.example.com/details?id=com.example.sonarin";
+constexpr const char* ownStorePage = "https://store.example.com/details?id=com.example.sonarin";
 
 class DesktopJavaTest : public AppTest {
 protected:

@@ -1,6 +1,7 @@
 #include "desktop/services/LocalServices.h"
 
 #include "engine/net/Net.h"
+#include "engine/net/Url.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "support/TempDir.h"

@@ -2,6 +2,7 @@
 
 #include "engine/base/Journal.h"
 #include "engine/net/Net.h"
+#include "engine/net/Url.h"
 #include "support/TestServer.h"
 #include "support/Waiting.h"
 

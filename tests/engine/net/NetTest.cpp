@@ -1,5 +1,6 @@
 #include "engine/net/Net.h"
 
+#include "engine/net/Url.h"
 #include "support/TestServer.h"
 #include "support/Waiting.h"
 

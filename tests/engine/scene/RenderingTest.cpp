@@ -148,7 +148,9 @@ TEST_F(RenderingTest, APictureWithTransparentMarginsStaysInPlace)
 TEST_F(RenderingTest, ClippingNodesShowTheirChildrenOnlyWhereTheirStencilsOverlap)
 {
     const auto clip = [](Size size) {
-        return std::make_unique<ClippingNode>(std::make_unique<ColorLayer>(Color{}, size));
+        auto stencil = std::make_unique<ColorLayer>(Color::white);
+        stencil->setContentSize(size);
+        return std::make_unique<ClippingNode>(std::move(stencil));
     };
     Node* left = layer->addChild(clip({100, 300}));
     addSquare(*left, red, {100, 50});

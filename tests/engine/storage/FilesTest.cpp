@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 namespace sonarin {
 namespace {
 
@@ -22,7 +24,7 @@ TEST_F(Files, RelativePathsAreAssetsAndAbsoluteOnesStandAsTheyAre)
     ASSERT_TRUE(files::write(root / "assets/gfx/a.png", bytes));
 
     EXPECT_EQ(files::writablePath(), root / "data/files/");
-    EXPECT_TRUE(files::isDirectory(files::writablePath()));
+    EXPECT_TRUE(std::filesystem::is_directory(files::writablePath()));
     EXPECT_EQ(files::read("gfx/a.png"), bytes);
     EXPECT_EQ(files::read(root / "assets/gfx/a.png"), bytes);
     EXPECT_EQ(files::size("gfx/a.png"), 5);
@@ -63,7 +65,7 @@ TEST_F(Files, RenamesAndRemovesButLeavesTheAssetsAlone)
     EXPECT_EQ(files::read(icons + "/a"), "new");
     EXPECT_FALSE(files::createDirectories(icons + "/a"));
     EXPECT_TRUE(files::removeDirectory(icons));
-    EXPECT_FALSE(files::isDirectory(icons));
+    EXPECT_FALSE(std::filesystem::is_directory(icons));
 
     EXPECT_FALSE(files::remove("packaged"));
     files::removeDirectory("");

@@ -179,55 +179,121 @@ void SceneLaguA1KuButuhKauDanDia::playAnim(int step)
 {
     switch (step) {
     case 1:
-        childrenPlay("Animasi2", "Animasi4", 0.9);
-        break;
+        return childrenPlay("Animasi2", "Animasi4", 0.9);
     case 2:
-        childrenPlay("Animasi5", "Animasi5");
-        animalsPopUp();
-        break;
+        return animalsPopUp();
     case 3:
-        childrenPlay("Animasi1", "Animasi1");
-        animalsHopAndHide();
-        break;
+        return animalsHopAndHide();
     case 4:
-        childrenPlay("Animasi3", "Animasi2", 0.8);
-        afternoonComes();
-        break;
+        return afternoonComes();
     case 5:
-        childrenPlay("Animasii6", "Animasii6");
-        zoomInOnMole(7, 1);
-        if (phase() == Phase::morning)
-            sunSways();
-        break;
+        return moleBobsSlowly();
     case 6:
-        childrenPlay("Animasii7", "Animasii7");
-        zoomInOnMole(9, 0.7);
-        if (phase() == Phase::dogWagged)
-            nightFalls();
-        break;
+        return moleBobsQuickly();
     case 7:
-        zoomOut();
-        if (phase() == Phase::night)
-            starsComeOut();
-        else if (phase() == Phase::birdCrossed)
-            birdFliesBack();
-        break;
+        return chorusGoesOn();
     case 8:
-        zoomOut();
-        if (phase() == Phase::night)
-            starsComeOut();
-        else if (phase() == Phase::starsOut)
-            animalsGreetBird();
-        else if (phase() == Phase::birdCrossed)
-            animalsLeapUp(100, 50);
-        break;
+        return chorusEnds();
     case 9:
-        childrenPlay("Animasi4", "Animasi3", 0.8);
-        morningComes();
-        break;
+        return morningComes();
     default:
-        break;
+        return;
     }
+}
+
+// The rabbit and the squirrel pop out of the grass; the mole peeks; the dog, once it is out, nods.
+void SceneLaguA1KuButuhKauDanDia::animalsPopUp()
+{
+    childrenPlay("Animasi5", "Animasi5");
+    kelinci->run(after(0.3, backOut(moveBy(1, {0, 100}))));
+    tupai->run(backOut(moveBy(1, {0, 100})));
+    tikusTanah->run(after(2, hop(0.5, 30)));
+    if (phase() == Phase::afternoon)
+        anjingKepala->run(repeat(5, thereAndBack(0.8, {0, -10})));
+}
+
+// The dog, once it is out, wags along.
+void SceneLaguA1KuButuhKauDanDia::animalsHopAndHide()
+{
+    childrenPlay("Animasi1", "Animasi1");
+    runOnEach({kelinci, tupai}, sequence(repeat(3, hop(0.5, 25), delay(1)), delay(3), sineOut(moveBy(1, {0, -100}))));
+    if (phase() != Phase::afternoon)
+        return;
+    setPhase(Phase::dogWagged);
+    runOnEach({anjingKepala, anjingBadan}, repeat(6, thereAndBack(0.8, {-10, 0})));
+}
+
+// The light turns golden, the sun sinks, and the dog comes out of its kennel.
+void SceneLaguA1KuButuhKauDanDia::afternoonComes()
+{
+    childrenPlay("Animasi3", "Animasi2", 0.8);
+    setPhase(Phase::afternoon);
+    runOnEach({bgPagi, gedungPagi}, after(5, fadeOut(15)));
+    runOnEach({matahari, matahariSinar}, after(13, moveBy(8, {90, -80})));
+    runOnEach({anjingBadan, anjingKepala}, after(18, moveBy(2, {-100, 0})));
+}
+
+void SceneLaguA1KuButuhKauDanDia::moleBobsSlowly()
+{
+    childrenPlay("Animasii6", "Animasii6");
+    zoomInOnMole(7, 1);
+    if (phase() == Phase::morning)
+        sunSways();
+}
+
+void SceneLaguA1KuButuhKauDanDia::moleBobsQuickly()
+{
+    childrenPlay("Animasii7", "Animasii7");
+    zoomInOnMole(9, 0.7);
+    if (phase() == Phase::dogWagged)
+        nightFalls();
+}
+
+void SceneLaguA1KuButuhKauDanDia::chorusGoesOn()
+{
+    zoomOut();
+    if (phase() == Phase::night)
+        starsComeOut();
+    else if (phase() == Phase::birdCrossed)
+        birdFliesBack();
+}
+
+void SceneLaguA1KuButuhKauDanDia::chorusEnds()
+{
+    zoomOut();
+    if (phase() == Phase::night)
+        starsComeOut();
+    else if (phase() == Phase::starsOut)
+        animalsGreetBird();
+    else if (phase() == Phase::birdCrossed)
+        animalsLeapUp(100, 50);
+}
+
+// The bird flies by, the sun takes the moon's place, and the night fades from a morning put behind it.
+void SceneLaguA1KuButuhKauDanDia::morningComes()
+{
+    childrenPlay("Animasi4", "Animasi3", 0.8);
+    burung->setScale(1);
+    burung->run(moveBy(8, {-1600, 0}));
+
+    for (Sprite* light : {bulan, matahari, matahariSinar}) {
+        light->setVisible(true);
+        light->run(moveBy(3, {0, -200}));
+    }
+    awan1->run(after(2, fadeIn(1)));
+    awan2->run(after(2.3, fadeIn(1)));
+    awan3->run(after(2.6, fadeIn(1)));
+
+    for (Sprite* morning : {bgPagi, gedungPagi}) {
+        morning->setZ(-2);
+        morning->setOpacity(255);
+    }
+    for (Sprite* night : {bgMalam, gedungMalam}) {
+        night->setZ(-1);
+        night->run(fadeOut(4));
+    }
+    for (int i = 0; Sprite * star : bintang)
+        star->run(after(1.5 + i++ * 0.1, fadeOut(0.4)));
 }
 
 void SceneLaguA1KuButuhKauDanDia::childrenPlay(std::string_view boy, std::string_view girl, double girlPace)
@@ -243,35 +309,6 @@ void SceneLaguA1KuButuhKauDanDia::sunRises()
     runOnEach({matahari, matahariSinar}, moveBy(8, {0, -200}));
     runOnEach({matahari, matahariSinar}, forever(thereAndBack(4, {0, 20})));
     matahariSinar->run(forever(rotateBy(8, 360)));
-}
-
-// The rabbit and the squirrel pop out of the grass; the mole peeks; the dog, once it is out, nods.
-void SceneLaguA1KuButuhKauDanDia::animalsPopUp()
-{
-    kelinci->run(after(0.3, backOut(moveBy(1, {0, 100}))));
-    tupai->run(backOut(moveBy(1, {0, 100})));
-    tikusTanah->run(after(2, hop(0.5, 30)));
-    if (phase() == Phase::afternoon)
-        anjingKepala->run(repeat(5, thereAndBack(0.8, {0, -10})));
-}
-
-// The dog, once it is out, wags along.
-void SceneLaguA1KuButuhKauDanDia::animalsHopAndHide()
-{
-    runOnEach({kelinci, tupai}, sequence(repeat(3, hop(0.5, 25), delay(1)), delay(3), sineOut(moveBy(1, {0, -100}))));
-    if (phase() != Phase::afternoon)
-        return;
-    setPhase(Phase::dogWagged);
-    runOnEach({anjingKepala, anjingBadan}, repeat(6, thereAndBack(0.8, {-10, 0})));
-}
-
-// The light turns golden, the sun sinks, and the dog comes out of its kennel.
-void SceneLaguA1KuButuhKauDanDia::afternoonComes()
-{
-    setPhase(Phase::afternoon);
-    runOnEach({bgPagi, gedungPagi}, after(5, fadeOut(15)));
-    runOnEach({matahari, matahariSinar}, after(13, moveBy(8, {90, -80})));
-    runOnEach({anjingBadan, anjingKepala}, after(18, moveBy(2, {-100, 0})));
 }
 
 void SceneLaguA1KuButuhKauDanDia::zoomInOnMole(int bobs, double secondsPerMove)
@@ -336,32 +373,6 @@ void SceneLaguA1KuButuhKauDanDia::birdFliesBack()
 void SceneLaguA1KuButuhKauDanDia::animalsLeapUp(double rise, double height)
 {
     runOnEach({kelinci, tupai}, sequence(jumpBy(1, {0, rise}, height), delay(6), jumpBy(1, {0, -rise}, 30)));
-}
-
-// The bird flies by, the sun takes the moon's place, and the night fades from a morning put behind it.
-void SceneLaguA1KuButuhKauDanDia::morningComes()
-{
-    burung->setScale(1);
-    burung->run(moveBy(8, {-1600, 0}));
-
-    for (Sprite* light : {bulan, matahari, matahariSinar}) {
-        light->setVisible(true);
-        light->run(moveBy(3, {0, -200}));
-    }
-    awan1->run(after(2, fadeIn(1)));
-    awan2->run(after(2.3, fadeIn(1)));
-    awan3->run(after(2.6, fadeIn(1)));
-
-    for (Sprite* morning : {bgPagi, gedungPagi}) {
-        morning->setZ(-2);
-        morning->setOpacity(255);
-    }
-    for (Sprite* night : {bgMalam, gedungMalam}) {
-        night->setZ(-1);
-        night->run(fadeOut(4));
-    }
-    for (int i = 0; Sprite * star : bintang)
-        star->run(after(1.5 + i++ * 0.1, fadeOut(0.4)));
 }
 
 } // namespace sonarin

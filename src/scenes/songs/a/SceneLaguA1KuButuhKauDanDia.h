@@ -14,9 +14,6 @@ public:
 
     SceneLaguA1KuButuhKauDanDia();
 
-    void startSpine() override;
-    void playAnim(int step) override;
-
 private:
     /// How far the day has come. The verses repeat but the day does not, so a step may act in one phase only.
     enum class Phase { morning = 1, afternoon, dogWagged, night, starsOut, birdCrossed };
@@ -24,6 +21,8 @@ private:
     void buildStage() override;
     void statAwal() override;
     void songEnd() override;
+    void startSpine() override;
+    void playAnim(int step) override;
 
     void addVillageAndSky();
     void addGarden();
@@ -31,11 +30,19 @@ private:
     Phase phase() const;
     void setPhase(Phase phase);
 
-    void childrenPlay(std::string_view boy, std::string_view girl, double girlPace = 1);
-    void sunRises();
+    // The steps
     void animalsPopUp();
     void animalsHopAndHide();
     void afternoonComes();
+    void moleBobsSlowly();
+    void moleBobsQuickly();
+    void chorusGoesOn();
+    void chorusEnds();
+    void morningComes();
+
+    // Their parts
+    void childrenPlay(std::string_view boy, std::string_view girl, double girlPace = 1);
+    void sunRises();
     void zoomInOnMole(int bobs, double secondsPerMove);
     void sunSways();
     void nightFalls();
@@ -44,7 +51,6 @@ private:
     void animalsGreetBird();
     void birdFliesBack();
     void animalsLeapUp(double rise, double height);
-    void morningComes();
 
     // The village and its sky: in the morning (pagi), the afternoon (sore) and the night (malam).
     Sprite* bgPagi = nullptr;

@@ -6,31 +6,6 @@
 #include "skeleton/Skeleton.h"
 
 namespace sonarin {
-namespace {
-
-/// An animal comes out of the grass, wobbles to one side and then to the other, and hides again.
-Action peekAndWobble(double degrees)
-{
-    return sequence(backOut(moveBy(1.5, {0, 80})), repeat(6, rock(0.5, degrees)), repeat(5, rock(0.5, -degrees)),
-                    backIn(moveBy(1.5, {0, -80})));
-}
-
-// A night takes two seconds to fall and two to lift.
-constexpr double dusk = 2;
-constexpr double nightLength = 3.5;
-
-Action moveForNight(Vec2 offset)
-{
-    return moveFor(dusk, offset, nightLength);
-}
-
-Action growForNight(double scale, Vec2 offset)
-{
-    return zoomFor(dusk, scale, offset, nightLength);
-}
-
-} // namespace
-
 // clang-format off
 const SongScore SceneLaguB2KepadamuMamaPapa::score{
     .name = "SceneLaguB2KepadamuMamaPapa",
@@ -86,6 +61,31 @@ const SongScore SceneLaguB2KepadamuMamaPapa::score{
     .end = 190.7,
 };
 // clang-format on
+
+namespace {
+
+/// An animal comes out of the grass, wobbles to one side and then to the other, and hides again.
+Action peekAndWobble(double degrees)
+{
+    return sequence(backOut(moveBy(1.5, {0, 80})), repeat(6, rock(0.5, degrees)), repeat(5, rock(0.5, -degrees)),
+                    backIn(moveBy(1.5, {0, -80})));
+}
+
+// A night takes two seconds to fall and two to lift.
+constexpr double dusk = 2;
+constexpr double nightLength = 3.5;
+
+Action moveForNight(Vec2 offset)
+{
+    return moveFor(dusk, offset, nightLength);
+}
+
+Action growForNight(double scale, Vec2 offset)
+{
+    return zoomFor(dusk, scale, offset, nightLength);
+}
+
+} // namespace
 
 // The stage
 
@@ -167,54 +167,90 @@ void SceneLaguB2KepadamuMamaPapa::playAnim(int step)
 {
     switch (step) {
     case 1:
-        curtainsOpen();
-        gardenWakes();
-        break;
+        return dayBegins();
     case 2:
-        if (animalRunArmed)
-            animalsRun();
-        childAppears();
-        childSings("Animasi1", "Animasi1");
-        break;
+        return verseBegins();
     case 3:
-        childSings("Animasi3", "Animasi2");
-        break;
+        return childSings("Animasi3", "Animasi2");
     case 4:
-        anak->switchTo("Animasi5");
-        nightPasses();
-        break;
+        return nightPasses();
     case 5:
-        childSings("Animasi6", "Animasi1");
-        break;
+        return childSings("Animasi6", "Animasi1");
     case 6:
-        childSings("Animasi4", "Animasi2");
-        break;
+        return childSings("Animasi4", "Animasi2");
     case 7:
-        anak->switchTo("Animasi3");
-        parentsPlay("Animasi3");
-        birdFliesPast(0, 8, 0);
-        parentsAppear();
-        break;
+        return familyGathers();
     case 8:
-        anak->switchTo("Animasi2");
-        break;
+        return anak->switchTo("Animasi2");
     case 9:
-        phase = Phase::withParents;
-        parentsPlay("Animasi2");
-        break;
+        return parentsJoinIn();
     case 10:
-        anak->switchTo("Animasi4");
-        parentsPlay("Animasi4");
-        break;
+        return familySingsTogether();
     case 11:
-        anak->switchTo("Animasi3");
-        parentsPlay("Animasi5");
-        burung->run(moveBy(10, {-1000, -50}));
-        animalsHopInTurn(8);
-        break;
+        return finale();
     default:
-        break;
+        return;
     }
+}
+
+void SceneLaguB2KepadamuMamaPapa::dayBegins()
+{
+    curtainsOpen();
+    gardenWakes();
+}
+
+void SceneLaguB2KepadamuMamaPapa::verseBegins()
+{
+    if (animalRunArmed)
+        animalsRun();
+    childAppears();
+    childSings("Animasi1", "Animasi1");
+}
+
+// The moon comes down for a moment. Once the father stands before the window, it does so to the right of him.
+void SceneLaguB2KepadamuMamaPapa::nightPasses()
+{
+    anak->switchTo("Animasi5");
+    layerScene->run(growForNight(1.2, {-100, 0}));
+    jendelaLangit->run(sequence(fadeOut(dusk), delay(nightLength), fadeIn(dusk)));
+    if (phase == Phase::childAlone) {
+        animalRunArmed = true;
+        jendelaLangit2->setOpacity(255);
+        bulan->run(growForNight(1.4, {0, -115}));
+        matahari->run(moveForNight({0, 100}));
+    } else {
+        bulan->move({150, 0});
+        bulan->run(growForNight(1.4, {0, -125}));
+        matahari->run(moveForNight({0, -120}));
+    }
+}
+
+void SceneLaguB2KepadamuMamaPapa::familyGathers()
+{
+    anak->switchTo("Animasi3");
+    parentsPlay("Animasi3");
+    birdFliesPast(0, 8, 0);
+    parentsAppear();
+}
+
+void SceneLaguB2KepadamuMamaPapa::parentsJoinIn()
+{
+    phase = Phase::withParents;
+    parentsPlay("Animasi2");
+}
+
+void SceneLaguB2KepadamuMamaPapa::familySingsTogether()
+{
+    anak->switchTo("Animasi4");
+    parentsPlay("Animasi4");
+}
+
+void SceneLaguB2KepadamuMamaPapa::finale()
+{
+    anak->switchTo("Animasi3");
+    parentsPlay("Animasi5");
+    burung->run(moveBy(10, {-1000, -50}));
+    animalsHopInTurn(8);
 }
 
 // The view leans in to the window, and draws back to the whole room in time for the first line.
@@ -261,23 +297,6 @@ void SceneLaguB2KepadamuMamaPapa::parentsAppear()
         return;
     ibu->run(fadeIn(0.4));
     ayah->run(after(0.3, fadeIn(0.4)));
-}
-
-// The moon comes down for a moment. Once the father stands before the window, it does so to the right of him.
-void SceneLaguB2KepadamuMamaPapa::nightPasses()
-{
-    layerScene->run(growForNight(1.2, {-100, 0}));
-    jendelaLangit->run(sequence(fadeOut(dusk), delay(nightLength), fadeIn(dusk)));
-    if (phase == Phase::childAlone) {
-        animalRunArmed = true;
-        jendelaLangit2->setOpacity(255);
-        bulan->run(growForNight(1.4, {0, -115}));
-        matahari->run(moveForNight({0, 100}));
-    } else {
-        bulan->move({150, 0});
-        bulan->run(growForNight(1.4, {0, -125}));
-        matahari->run(moveForNight({0, -120}));
-    }
 }
 
 // It turns round out of sight, and comes back to where it started.

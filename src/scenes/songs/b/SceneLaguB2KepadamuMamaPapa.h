@@ -12,26 +12,34 @@ public:
 
     SceneLaguB2KepadamuMamaPapa() : SongScene(score, {.titleScale = 0.85}) {}
 
-    void startSpine() override;
-    void playAnim(int step) override;
-
 private:
     /// The parents follow the child's lines only in the second half of the song.
     enum class Phase { childAlone = 1, withParents };
 
     void buildStage() override;
     void statAwal() override;
+    void startSpine() override;
+    void playAnim(int step) override;
 
     void addView();
     void addRoom();
 
+    // The steps
+    void dayBegins();
+    void verseBegins();
+    void nightPasses();
+    void familyGathers();
+    void parentsJoinIn();
+    void familySingsTogether();
+    void finale();
+
+    // Their parts
     void curtainsOpen();
     void gardenWakes();
     void childSings(std::string_view child, std::string_view parents);
     void parentsPlay(std::string_view animation);
     void childAppears();
     void parentsAppear();
-    void nightPasses();
     void birdFliesPast(double wait, double seconds, double drop);
     void animalsRun();
     void animalsHopInTurn(int hops);

@@ -168,61 +168,32 @@ void SceneLaguC1AirMengalir::playAnim(int step)
 {
     switch (step) {
     case 1:
-        bothPlay("Animasi5", 1.3);
-        break;
+        return bothPlay("Animasi5", 1.3);
     case 2:
-        verseBegins();
-        break;
+        return verseBegins();
     case 3:
-        bothPlay("Animasi4");
-        treesKeepTime();
-        break;
+        return verseGoesOn();
     case 4:
-        tidiesUp(anakCowok, anakCewek, {-250, 100});
-        break;
+        return tidiesUp(anakCowok, anakCewek, {-250, 100});
     case 5:
-        bothPlay("Animasi6");
-        break;
+        return bothPlay("Animasi6");
     case 6:
-        tidiesUp(anakCewek, anakCowok, {250, 100});
-        break;
+        return tidiesUp(anakCewek, anakCowok, {250, 100});
     case 7:
-        bothPlay("Animasi5", 1.3);
-        ikanA->run(swim(thereAndBack(0.6, {0, 12}), 6, 30));
-        break;
+        return oneFishSwimsBy();
     case 8:
-        waterPoursIn();
-        break;
+        return waterPoursIn();
     case 9:
-        descendIntoSoil();
-        break;
+        return descendIntoSoil();
     case 10:
-        foreground->stopAllActions();
-        bothPlay("Animasi5", 1.3);
-        break;
+        return plantsStandStill();
     case 11:
-        bothPlay("Animasi6");
-        bothFishSwimBy();
-        bothJumpAfter(6);
-        break;
+        return childrenWatchTheFish();
     case 12:
-        bothPlay("Animasi3");
-        bothJumpAfter(10);
-        break;
+        return finale();
     default:
-        break;
+        return;
     }
-}
-
-void SceneLaguC1AirMengalir::bothPlay(std::string_view animation, double timeScale)
-{
-    play(anakCowok, animation, timeScale);
-    play(anakCewek, animation, timeScale);
-}
-
-void SceneLaguC1AirMengalir::bothJumpAfter(double seconds)
-{
-    runOnEach({anakCowok, anakCewek}, after(seconds, hop(0.6, 25)));
 }
 
 // Every verse starts by the river.
@@ -238,27 +209,16 @@ void SceneLaguC1AirMengalir::verseBegins()
     }
 }
 
-void SceneLaguC1AirMengalir::treesKeepTime()
+void SceneLaguC1AirMengalir::verseGoesOn()
 {
-    const bool pulsing = riverPhase == RiverPhase::introduction;
-    const Action bob = thereAndBack(0.8, {0, 5});
-    pohonA->run(repeat(6, pulsing ? pulse(0.8, 1.05) : bob, delay(0.4)));
-    pohonB->run(repeat(6, delay(0.4), pulsing ? pulse(0.8, 1.15, 1.1) : bob));
+    bothPlay("Animasi4");
+    treesKeepTime();
 }
 
-// The view closes in on one child, who takes litter to the bin while the other dances.
-void SceneLaguC1AirMengalir::tidiesUp(Skeleton* child, Skeleton* other, Vec2 zoomShift)
+void SceneLaguC1AirMengalir::oneFishSwimsBy()
 {
-    play(child, "Animasi7");
-    play(other, "Animasi5", 1.3);
-    layerScene->run(zoomFor(1, 1.4, zoomShift, 8));
-}
-
-// One fish leaps and dives; the other follows at its ease.
-void SceneLaguC1AirMengalir::bothFishSwimBy()
-{
-    ikanB->run(swim(sequence(hop(0.6, 30), hop(0.6, -30)), 6, -30));
-    ikanA->run(swim(thereAndBack(0.7, {0, 12}), 7, 30));
+    bothPlay("Animasi5", 1.3);
+    ikanA->run(swim(thereAndBack(0.6, {0, 12}), 6, 30));
 }
 
 // The river gives way to a section of the ground, and water runs into it from the left.
@@ -290,6 +250,59 @@ void SceneLaguC1AirMengalir::descendIntoSoil()
     runOnEach({frame2LangitA, frame2LangitB, frame2BG1, frame2BG2, frame2AirA, frame2AirB, frame2Air2A, frame2Air2B},
               moveBy(8, {0, 768}));
     frame2Air2B->run(scaleTo(12, 1));
+}
+
+void SceneLaguC1AirMengalir::plantsStandStill()
+{
+    foreground->stopAllActions();
+    bothPlay("Animasi5", 1.3);
+}
+
+void SceneLaguC1AirMengalir::childrenWatchTheFish()
+{
+    bothPlay("Animasi6");
+    bothFishSwimBy();
+    bothJumpAfter(6);
+}
+
+void SceneLaguC1AirMengalir::finale()
+{
+    bothPlay("Animasi3");
+    bothJumpAfter(10);
+}
+
+void SceneLaguC1AirMengalir::bothPlay(std::string_view animation, double timeScale)
+{
+    play(anakCowok, animation, timeScale);
+    play(anakCewek, animation, timeScale);
+}
+
+void SceneLaguC1AirMengalir::bothJumpAfter(double seconds)
+{
+    runOnEach({anakCowok, anakCewek}, after(seconds, hop(0.6, 25)));
+}
+
+void SceneLaguC1AirMengalir::treesKeepTime()
+{
+    const bool pulsing = riverPhase == RiverPhase::introduction;
+    const Action bob = thereAndBack(0.8, {0, 5});
+    pohonA->run(repeat(6, pulsing ? pulse(0.8, 1.05) : bob, delay(0.4)));
+    pohonB->run(repeat(6, delay(0.4), pulsing ? pulse(0.8, 1.15, 1.1) : bob));
+}
+
+// The view closes in on one child, who takes litter to the bin while the other dances.
+void SceneLaguC1AirMengalir::tidiesUp(Skeleton* child, Skeleton* other, Vec2 zoomShift)
+{
+    play(child, "Animasi7");
+    play(other, "Animasi5", 1.3);
+    layerScene->run(zoomFor(1, 1.4, zoomShift, 8));
+}
+
+// One fish leaps and dives; the other follows at its ease.
+void SceneLaguC1AirMengalir::bothFishSwimBy()
+{
+    ikanB->run(swim(sequence(hop(0.6, 30), hop(0.6, -30)), 6, -30));
+    ikanA->run(swim(thereAndBack(0.7, {0, 12}), 7, 30));
 }
 
 } // namespace sonarin

@@ -25,14 +25,22 @@ private:
     void startSpine() override;
     void playAnim(int step) override;
 
+    // The steps
+    void verseBegins();
+    void verseGoesOn();
+    void oneFishSwimsBy();
+    void waterPoursIn();
+    void descendIntoSoil();
+    void plantsStandStill();
+    void childrenWatchTheFish();
+    void finale();
+
+    // Their parts
     void bothPlay(std::string_view animation, double timeScale = 1);
     void bothJumpAfter(double seconds);
-    void verseBegins();
     void treesKeepTime();
     void tidiesUp(Skeleton* child, Skeleton* other, Vec2 zoomShift);
     void bothFishSwimBy();
-    void waterPoursIn();
-    void descendIntoSoil();
 
     RiverPhase riverPhase = RiverPhase::introduction;
 

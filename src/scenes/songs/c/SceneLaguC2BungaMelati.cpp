@@ -42,6 +42,15 @@ const SongScore SceneLaguC2BungaMelati::score{
 };
 // clang-format on
 
+namespace {
+
+Action westwards()
+{
+    return moveBy(3, {-350, 0});
+}
+
+} // namespace
+
 void SceneLaguC2BungaMelati::buildStage()
 {
     layerScene = addLayer(this);
@@ -75,40 +84,51 @@ void SceneLaguC2BungaMelati::startSpine()
 
 void SceneLaguC2BungaMelati::playAnim(int step)
 {
-    const Action westwards = moveBy(3, {-350, 0});
     switch (step) {
     case 1:
-        dance({"Idle1", "Idle1", "Idle1", "Idle1", "Idle2"});
-        break;
+        return dance({"Idle1", "Idle1", "Idle1", "Idle1", "Idle2"});
     case 2:
-        dance({"Klik1", "Klik1", "Semerbak"});
-        break;
+        return dance({"Klik1", "Klik1", "Semerbak"});
     case 3:
-        dance({"Klik1"});
-        moveSun(westwards);
-        break;
+        return sunSetsOff();
     case 4:
-        dance({"Klik3"});
-        break;
+        return dance({"Klik3"});
     case 5:
-        zoomIn();
-        dance({"KeKiri", "KeKiri", "KeKiri", "KeKanan"});
-        moveSun(westwards);
-        break;
+        return flowerLeansLeftAndRight();
     case 6:
-        dance({"KeDepan", "KeDepan", "KeDepan", "KeBelakang"});
-        moveSun(sequence(hide(), moveBy(0.2, {700, 0}), show()));
-        break;
+        return flowerLeansForthAndBack();
     case 7:
-        dance({"Klik4"});
-        zoomOutLater();
-        break;
+        return flowerEndsItsDance();
     case 8:
-        dance({"Klik1"});
-        break;
+        return dance({"Klik1"});
     default:
-        break;
+        return;
     }
+}
+
+void SceneLaguC2BungaMelati::sunSetsOff()
+{
+    dance({"Klik1"});
+    moveSun(westwards());
+}
+
+void SceneLaguC2BungaMelati::flowerLeansLeftAndRight()
+{
+    zoomIn();
+    dance({"KeKiri", "KeKiri", "KeKiri", "KeKanan"});
+    moveSun(westwards());
+}
+
+void SceneLaguC2BungaMelati::flowerLeansForthAndBack()
+{
+    dance({"KeDepan", "KeDepan", "KeDepan", "KeBelakang"});
+    moveSun(sequence(hide(), moveBy(0.2, {700, 0}), show()));
+}
+
+void SceneLaguC2BungaMelati::flowerEndsItsDance()
+{
+    dance({"Klik4"});
+    zoomOutLater();
 }
 
 void SceneLaguC2BungaMelati::dance(std::initializer_list<std::string_view> animations)

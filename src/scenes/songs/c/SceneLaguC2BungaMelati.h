@@ -19,6 +19,12 @@ private:
     void startSpine() override;
     void playAnim(int step) override;
 
+    // The steps
+    void sunSetsOff();
+    void flowerLeansLeftAndRight();
+    void flowerLeansForthAndBack();
+    void flowerEndsItsDance();
+
     /// The flower plays these one after another, and keeps repeating the last.
     void dance(std::initializer_list<std::string_view> animations);
     void moveSun(const Action& motion);

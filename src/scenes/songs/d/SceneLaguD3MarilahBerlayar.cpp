@@ -8,20 +8,6 @@
 #include <fmt/core.h>
 
 namespace sonarin {
-namespace {
-
-constexpr Vec2 bandStride{1366, 0};
-constexpr Vec2 gullsStart{1506, 330};
-
-/// One of the three waves that lift the ship in turn, and how far it swings the anchor.
-Action swell(double seconds, double swingSeconds, double degrees)
-{
-    return together(hop(seconds, 5),
-                    sequence(rotateBy(swingSeconds, -degrees), rotateBy(seconds - swingSeconds, degrees)));
-}
-
-} // namespace
-
 // clang-format off
 const SongScore SceneLaguD3MarilahBerlayar::score{
     .name = "SceneLaguD3MarilahBerlayar",
@@ -67,6 +53,20 @@ const SongScore SceneLaguD3MarilahBerlayar::score{
     .end = 143.3,
 };
 // clang-format on
+
+namespace {
+
+constexpr Vec2 bandStride{1366, 0};
+constexpr Vec2 gullsStart{1506, 330};
+
+/// One of the three waves that lift the ship in turn, and how far it swings the anchor.
+Action swell(double seconds, double swingSeconds, double degrees)
+{
+    return together(hop(seconds, 5),
+                    sequence(rotateBy(swingSeconds, -degrees), rotateBy(seconds - swingSeconds, degrees)));
+}
+
+} // namespace
 
 // The stage
 
@@ -312,7 +312,7 @@ void SceneLaguD3MarilahBerlayar::tearOff(int page, double wait)
 
 // Touches
 
-/// The calendar answers even while the voyage covers it.
+// The calendar answers even while the voyage covers it.
 bool SceneLaguD3MarilahBerlayar::onTouchBegan(Vec2 point)
 {
     if (tempatKalender->boundingBox().contains(toLocal(point))) {

@@ -8,13 +8,6 @@
 #include <fmt/core.h>
 
 namespace sonarin {
-namespace {
-
-constexpr int iconCount = 4;
-constexpr double wordFade = 0.25;
-
-} // namespace
-
 // clang-format off
 const SongScore SceneLaguE1AturanYukDipatuhi::score{
     .name = "SceneLaguE1AturanYukDipatuhi",
@@ -83,6 +76,13 @@ const SongScore SceneLaguE1AturanYukDipatuhi::score{
     .end = 257.4,
 };
 // clang-format on
+
+namespace {
+
+constexpr int iconCount = 4;
+constexpr double wordFade = 0.25;
+
+} // namespace
 
 SceneLaguE1AturanYukDipatuhi::SceneLaguE1AturanYukDipatuhi()
     : SongScene(score, {.setsUpOnEnter = true,

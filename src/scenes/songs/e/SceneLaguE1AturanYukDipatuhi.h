@@ -14,9 +14,6 @@ public:
 
     SceneLaguE1AturanYukDipatuhi();
 
-    void startSpine() override;
-    void playAnim(int step) override;
-
 private:
     /// Over the pictures at z 0, whenever those were added.
     static constexpr int overlayZ = 1;
@@ -31,6 +28,8 @@ private:
     void addVillage();
     void addCast();
     void songEnd() override;
+    void startSpine() override;
+    void playAnim(int step) override;
 
     // These are transparent until a step fades them in.
     Skeleton* addHandshake();

@@ -5,9 +5,60 @@
 #include "engine/scene/WaveGrid.h"
 #include "scenes/songs/Motions.h"
 #include "services/GlobalVar.h"
+#include "services/Packaged.h"
 #include "services/TamroRes.h"
 
 namespace sonarin {
+// clang-format off
+const SongScore SceneLaguE2JagoanSejati::score{
+    .name = "SceneLaguE2JagoanSejati",
+    .number = 14,
+    .capitalLetters = true,
+    .lines = {
+        {.picture = 1, .wipe = {upTo(100, 3.75)}, .hold = 0.15, .fadeOut = 0.25},
+        {.picture = 2, .wipe = {upTo(100, 3.25)}, .hold = 0.25, .fadeOut = 0.25},
+        {.picture = 3, .wipe = {upTo(65, 3.5), rest(0.5), upTo(100, 1.25)}, .hold = 0.15, .fadeOut = 0.25},
+        {.picture = 4, .wipe = {upTo(40, 1.5), rest(0.6), upTo(100, 2.5)}, .hold = 0.25, .fadeOut = 0.5},
+        {.picture = 5, .wipe = {upTo(50, 2.25), rest(1.75), upTo(100, 2.25)}, .hold = 1, .fadeOut = 0.5},
+        {.picture = 6, .wipe = {upTo(50, 2.25), rest(1.75), upTo(100, 2.25)}, .hold = 1, .fadeOut = 0.5},
+        {.picture = 7, .wipe = {upTo(45, 2.25), rest(1.75), upTo(100, 2.25)}, .hold = 1, .fadeOut = 0.5},
+        {.picture = 8, .wipe = {upTo(52, 2.25), rest(1.75), upTo(100, 2.25)}, .hold = 1, .fadeOut = 0.5},
+        {.picture = 9, .wipe = {upTo(40, 2.25), rest(1.5), upTo(100, 2.5)}, .hold = 1, .fadeOut = 0.5},
+    },
+    .timeline = {
+        {1, step(&SceneLaguE2JagoanSejati::playJagoan, 0)},
+        {23.15, line(1)},
+        {27.4, line(2)},
+        {31.15, line(3)},
+        {37, line(4)},
+        {45.75, line(5)},
+        {53.75, line(6)},
+        {61.75, line(7)},
+        {70, line(8)},
+        {78, line(9)},
+
+        {84.6, step(&SceneLaguE2JagoanSejati::playJagoan, 10)},
+        {106.5, line(1)},
+        {110.75, line(2)},
+        {114.5, line(3)},
+        {120.35, line(4)},
+        {129.1, line(5)},
+        {137.1, line(6)},
+        {145.1, line(7)},
+        {153.35, line(8)},
+        {161.35, line(9)},
+
+        {171.1, step(&SceneLaguE2JagoanSejati::playJagoan, 4)},
+        {171.6, line(5)},
+        {179.6, line(6)},
+        {187.6, line(7)},
+        {195.85, line(8)},
+        {203.85, line(9)},
+    },
+    .end = 220.85,
+};
+// clang-format on
+
 namespace {
 
 constexpr int heroZ = 1;
@@ -48,38 +99,6 @@ Action circling(double aside)
 }
 
 } // namespace
-
-// clang-format off
-const SongScore SceneLaguE2JagoanSejati::score{
-    .name = "SceneLaguE2JagoanSejati",
-    .number = 14,
-    .capitalLetters = true,
-    .lines = {
-        {.picture = 1, .wipe = {upTo(100, 3.75)}, .hold = 0.15, .fadeOut = 0.25},
-        {.picture = 2, .wipe = {upTo(100, 3.25)}, .hold = 0.25, .fadeOut = 0.25},
-        {.picture = 3, .wipe = {upTo(65, 3.5), rest(0.5), upTo(100, 1.25)}, .hold = 0.15, .fadeOut = 0.25},
-        {.picture = 4, .wipe = {upTo(40, 1.5), rest(0.6), upTo(100, 2.5)}, .hold = 0.25, .fadeOut = 0.5},
-        {.picture = 5, .wipe = {upTo(50, 2.25), rest(1.75), upTo(100, 2.25)}, .hold = 1, .fadeOut = 0.5},
-        {.picture = 6, .wipe = {upTo(50, 2.25), rest(1.75), upTo(100, 2.25)}, .hold = 1, .fadeOut = 0.5},
-        {.picture = 7, .wipe = {upTo(45, 2.25), rest(1.75), upTo(100, 2.25)}, .hold = 1, .fadeOut = 0.5},
-        {.picture = 8, .wipe = {upTo(52, 2.25), rest(1.75), upTo(100, 2.25)}, .hold = 1, .fadeOut = 0.5},
-        {.picture = 9, .wipe = {upTo(40, 2.25), rest(1.5), upTo(100, 2.5)}, .hold = 1, .fadeOut = 0.5},
-    },
-    .timeline = {
-        {1, step(&SceneLaguE2JagoanSejati::playJagoan, 0)},
-        {23.15, line(1)}, {27.4, line(2)}, {31.15, line(3)}, {37, line(4)},
-        {45.75, line(5)}, {53.75, line(6)}, {61.75, line(7)}, {70, line(8)}, {78, line(9)},
-
-        {84.6, step(&SceneLaguE2JagoanSejati::playJagoan, 10)},
-        {106.5, line(1)}, {110.75, line(2)}, {114.5, line(3)}, {120.35, line(4)},
-        {129.1, line(5)}, {137.1, line(6)}, {145.1, line(7)}, {153.35, line(8)}, {161.35, line(9)},
-
-        {171.1, step(&SceneLaguE2JagoanSejati::playJagoan, 4)},
-        {171.6, line(5)}, {179.6, line(6)}, {187.6, line(7)}, {195.85, line(8)}, {203.85, line(9)},
-    },
-    .end = 220.85,
-};
-// clang-format on
 
 void SceneLaguE2JagoanSejati::buildStage()
 {
@@ -251,7 +270,7 @@ void SceneLaguE2JagoanSejati::stand(std::string_view picture, Vec2 position)
 void SceneLaguE2JagoanSejati::jagoanFireworks()
 {
     ParticleSettings stars = ParticleSettings::firework();
-    stars.texture = "particle/PartikelBintang.png";
+    stars.texture = packaged::star;
     stars.startColor = stars.endColor = {ParticleSettings::white};
     stars.spread = {20, 10};
     stars.capacity = 400;

@@ -135,7 +135,7 @@ void SceneLaguE3Menabung::buildStage()
     addWallClock();
 }
 
-/// The banknotes are chosen before the coins' speeds, but fall in front of the coins.
+// The banknotes are chosen before the coins' speeds, but fall in front of the coins.
 void SceneLaguE3Menabung::addFallingMoney()
 {
     std::array<int, std::tuple_size_v<decltype(uang)>> kinds{};
@@ -289,7 +289,7 @@ void SceneLaguE3Menabung::boyShares()
 
 // The chorus
 
-/// Its lead-in: coins rain from the empty sky.
+// Its lead-in: coins rain from the empty sky.
 void SceneLaguE3Menabung::tambahan()
 {
     matahari->setOpacity(0);

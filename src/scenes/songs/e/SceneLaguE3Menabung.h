@@ -15,12 +15,11 @@ public:
 
     SceneLaguE3Menabung() : SongScene(score) {}
 
-    void startSpine() override;
-    void playAnim(int step) override;
-
 private:
     void buildStage() override;
     void songEnd() override;
+    void startSpine() override;
+    void playAnim(int step) override;
 
     void addFallingMoney();
     void addCoins();

@@ -16,9 +16,6 @@ public:
 
     SceneLaguF1BiriBiriTertinggal() : SongScene(score, {.ambience = SongVariants::Ambience::withMusic}) {}
 
-    void startSpine() override;
-    void playAnim(int step) override;
-
 private:
     static constexpr std::size_t flockSize = 5;
 
@@ -33,6 +30,8 @@ private:
     };
 
     void buildStage() override;
+    void startSpine() override;
+    void playAnim(int step) override;
     void addHill();
     void addMeadow();
     void addMeadowSheep();

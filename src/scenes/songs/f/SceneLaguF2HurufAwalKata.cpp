@@ -4,6 +4,7 @@
 #include "engine/scene/Progress.h"
 #include "scenes/songs/Motions.h"
 #include "services/GlobalVar.h"
+#include "services/Packaged.h"
 #include "skeleton/Skeleton.h"
 
 #include <fmt/core.h>
@@ -102,7 +103,7 @@ Action writeOut()
 ParticleSettings lessonSparkle()
 {
     ParticleSettings sparkle = ParticleSettings::explosion();
-    sparkle.texture = "particle/PartikelKilau.png";
+    sparkle.texture = packaged::sparkle;
     sparkle.speed.value = 25;
     sparkle.spread = {80, 50};
     sparkle.gravity = {0, 20};

@@ -15,14 +15,13 @@ public:
 
     SceneLaguF2HurufAwalKata() : SongScene(score, {.reportsBeforeSpokenTitle = true, .titleScale = 0.85}) {}
 
-    void startSpine() override;
-    void playAnim(int step) override;
-
 private:
     enum Letter { A, B, C, D, E, F, G, H, letterCount };
 
     void buildStage() override;
     void statAwal() override;
+    void startSpine() override;
+    void playAnim(int step) override;
 
     void addFirstLesson();
     void addDesk();

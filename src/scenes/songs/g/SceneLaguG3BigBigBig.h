@@ -15,13 +15,12 @@ public:
 
     SceneLaguG3BigBigBig() : SongScene(score) {}
 
-    void playAnim(int step) override;
-
 private:
     static constexpr std::size_t paradeSize = 8;
 
     void buildStage() override;
     void statAwal() override;
+    void playAnim(int step) override;
 
     // Animals are counted from 0.
     void everyoneTakesABow();
