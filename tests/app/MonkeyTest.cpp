@@ -3,6 +3,7 @@
 #include "engine/render/TextureCache.h"
 #include "scenes/songs/SongTable.h"
 #include "support/MenuTest.h"
+#include "support/Served.h"
 
 #include <gmock/gmock.h>
 
@@ -17,7 +18,6 @@ using testing::HasSubstr;
 using Phase = Touch::Phase;
 
 constexpr int eventCount = 20'000;
-const std::string served = SONARIN_BUILD_DIR "/content/server/Rivar/";
 
 unsigned seed()
 {
@@ -33,13 +33,13 @@ bool shows(std::string_view ending, const std::vector<NodeInfo>& nodes)
 
 /// Does to the app whatever a small child, the system and a bad network might, from its launch on. Even the end of a
 /// package's transfer is one of its events, so that a seed always tells the same story.
-class Monkey : public MenuTest {
+class MonkeyTest : public MenuTest {
 protected:
-    Monkey()
+    MonkeyTest()
     {
         net::start({.caFile = server.caFile(), .stallTimeout = std::chrono::hours(1)});
-        const std::string text = files::read(served + "songsdata/data.json").value();
-        serve("songsdata/data.json", text);
+        const std::string text = files::read(served("Rivar/songsdata/data.json")).value();
+        server.serve("/Rivar/songsdata/data.json", text);
         const Catalogue catalogue = Catalogue::parse(text).value();
         for (const Catalogue::Entry& entry : catalogue.entries)
             holdTransfer(entry.song.codename);
@@ -49,12 +49,12 @@ protected:
 
     void act()
     {
-        using Event = void (Monkey::*)();
+        using Event = void (MonkeyTest::*)();
         static constexpr std::pair<int, Event> events[] = {
-            {300, &Monkey::frames},      {12, &Monkey::longWait},    {190, &Monkey::tapSomething},
-            {100, &Monkey::tapAnywhere}, {50, &Monkey::swipe},       {90, &Monkey::pressOrRelease},
-            {90, &Monkey::moveFinger},   {45, &Monkey::back},        {10, &Monkey::background},
-            {90, &Monkey::foreground},   {15, &Monkey::endTransfer}, {8, &Monkey::checkMenu},
+            {300, &MonkeyTest::frames},      {12, &MonkeyTest::longWait},    {190, &MonkeyTest::tapSomething},
+            {100, &MonkeyTest::tapAnywhere}, {50, &MonkeyTest::swipe},       {90, &MonkeyTest::pressOrRelease},
+            {90, &MonkeyTest::moveFinger},   {45, &MonkeyTest::back},        {10, &MonkeyTest::background},
+            {90, &MonkeyTest::foreground},   {15, &MonkeyTest::endTransfer}, {8, &MonkeyTest::checkMenu},
         };
         int lot = std::uniform_int_distribution(0, 999)(random_);
         const auto* event = std::ranges::find_if(events, [&](const auto& entry) { return (lot -= entry.first) < 0; });
@@ -208,8 +208,8 @@ private:
     void holdTransfer(const std::string& codename)
     {
         const std::shared_future fate = (transfers_[codename] = {}).get_future().share();
-        answer(codename + ".zip", [fate, codename](auto&, httplib::Response& response) {
-            send(files::read(served + codename + ".zip").value(), fate.get(), response);
+        server.answer("/Rivar/" + codename + ".zip", [fate, codename](auto&, httplib::Response& response) {
+            send(files::read(served("Rivar/" + codename + ".zip")).value(), fate.get(), response);
         });
     }
 
@@ -249,7 +249,7 @@ private:
     std::map<std::string, std::promise<Fate>> transfers_;
 };
 
-TEST_F(Monkey, GetsEverywhereBreaksNothingAndNeverFreezesTheMenu)
+TEST_F(MonkeyTest, GetsEverywhereBreaksNothingAndNeverFreezesTheMenu)
 {
     for (int event = 0; event < eventCount; ++event) {
         act();

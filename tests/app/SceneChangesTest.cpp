@@ -5,9 +5,9 @@
 namespace sonarin::test {
 namespace {
 
-using SceneChanges = SongTest;
+using SceneChangesTest = SongTest;
 
-TEST_F(SceneChanges, AfterFiftyTheMenuHoldsWhatItHeldAfterTheFirst)
+TEST_F(SceneChangesTest, AfterFiftyTheMenuHoldsWhatItHeldAfterTheFirst)
 {
     const auto heldAtMenu = [] {
         advance(2, 0.1);
@@ -22,7 +22,7 @@ TEST_F(SceneChanges, AfterFiftyTheMenuHoldsWhatItHeldAfterTheFirst)
     for (std::size_t visit = 0; visit < 25; ++visit) {
         const Song& song = songTable()[visit % songTable().size()];
         install(song);
-        dynamic_cast<SceneUtamaMenu&>(*sceneManager().runningScene()->childByTag(Scene::layerTag)).startSong(song);
+        runningLayer<SceneUtamaMenu>().startSong(song);
         advance(song.score.end / 2, 1);
         engine().draw();
         engine().tap(node("ButtonHome1.png").position);

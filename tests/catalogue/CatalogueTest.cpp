@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-namespace sonarin {
+namespace sonarin::test {
 namespace {
 
 using testing::ElementsAre;
@@ -47,4 +47,4 @@ TEST(CatalogueTest, SkipsASongWhoseNamesCouldLeadElsewhere)
 }
 
 } // namespace
-} // namespace sonarin
+} // namespace sonarin::test

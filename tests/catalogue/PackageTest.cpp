@@ -1,11 +1,11 @@
 #include "catalogue/Package.h"
 
 #include "catalogue/SongsVar.h"
+#include "support/FullDisk.h"
 #include "support/Zip.h"
 
 #include <gmock/gmock.h>
 #include <sys/ptrace.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -94,15 +94,7 @@ TEST_F(PackageTest, ACorruptArchiveFailsAndChangesNothing)
 TEST_F(PackageTest, AFullDiskFailsAndChangesNothing)
 {
     ASSERT_TRUE(files::write(archive, zipOf(song("new"))));
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{20'000, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool unpacked = package::unpack(archive, root);
-    setrlimit(RLIMIT_FSIZE, &usual);
-
-    EXPECT_FALSE(unpacked);
+    EXPECT_FALSE(withFullDisk(20'000, [this] { return package::unpack(archive, root); }));
     EXPECT_EQ(tree(), treeOf(song("old")));
 }
 

@@ -75,7 +75,7 @@ TEST_F(SongsVarTest, EachIconReachesItsOwnFileWhateverTheCodename)
     const std::vector<std::string> codenames{"tempe", "e", "apa? #1 100%"};
     registerSongs(catalogueOf({song(codenames[0]), song(codenames[1]), song(codenames[2])}));
     for (const std::string& codename : codenames) {
-        serve("icons/" + codename + ".png", codename);
+        server.serve("/Rivar/icons/" + codename + ".png", codename);
         SongsVar::downloadIcon(codename);
         ASSERT_TRUE(waitUntil([&] { return files::exists(SongsVar::iconFile(codename)); }));
     }
@@ -88,7 +88,7 @@ TEST_F(SongsVarTest, ADownloadThatEndsAwayFromTheMenuIsStillRecorded)
 {
     store::setInt("VER_a b?", 1);
     registerSongs(catalogueOf({song("a b?", 2), song("a b?", 3)}));
-    serve("a b?.zip", zipOf({{"SceneLagua b?/offline.tamro", ""}}));
+    server.serve("/Rivar/a b?.zip", zipOf({{"SceneLagua b?/offline.tamro", ""}}));
     SongsVar::setDownloading("a b?", true);
     SongsVar::downloadSong("a b?");
 

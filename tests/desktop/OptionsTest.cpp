@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
-namespace sonarin::desktop {
+namespace sonarin::test {
 namespace {
+
+using desktop::Options;
+using desktop::parseOptions;
 
 std::variant<Options, int> parse(std::vector<const char*> arguments)
 {
@@ -11,14 +14,14 @@ std::variant<Options, int> parse(std::vector<const char*> arguments)
     return parseOptions(static_cast<int>(arguments.size()), arguments.data());
 }
 
-TEST(Options, ConsoleIsClosedUnlessAskedForAndItsPortIsOptional)
+TEST(OptionsTest, ConsoleIsClosedUnlessAskedForAndItsPortIsOptional)
 {
     EXPECT_EQ(std::get<Options>(parse({})).consolePort, std::nullopt);
     EXPECT_EQ(std::get<Options>(parse({"--console", "--headless"})).consolePort, 4433);
     EXPECT_EQ(std::get<Options>(parse({"--console", "5000"})).consolePort, 5000);
 }
 
-TEST(Options, BadOptionsEndTheProgramWithAFailure)
+TEST(OptionsTest, BadOptionsEndTheProgramWithAFailure)
 {
     EXPECT_EQ(std::get<Options>(parse({"--size", "1024x768"})).screen, (Size{1024, 768}));
     for (const char* option : {"--size=1024", "--size=0x768", "--size=1024x768x2", "--console=70000", "--loud"})
@@ -26,4 +29,4 @@ TEST(Options, BadOptionsEndTheProgramWithAFailure)
 }
 
 } // namespace
-} // namespace sonarin::desktop
+} // namespace sonarin::test

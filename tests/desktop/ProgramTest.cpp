@@ -2,6 +2,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "support/Player.h"
+#include "support/Served.h"
 #include "support/TestServer.h"
 
 #include <fmt/core.h>
@@ -14,8 +15,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-const std::string served = SONARIN_BUILD_DIR "/content/server/Rivar";
 
 /// Drives the built program through its console, and knows of it only what that tells.
 class ProgramTest : public testing::Test {
@@ -41,7 +40,7 @@ protected:
         EXPECT_THAT(events["error"], IsEmpty());
     }
 
-    const Catalogue catalogue = Catalogue::parse(files::read(served + "/songsdata/data.json").value()).value();
+    const Catalogue catalogue = Catalogue::parse(files::read(served("Rivar/songsdata/data.json")).value()).value();
     TempDir data;
     std::optional<Program> program;
     Player player{[this](const std::string& command) { return program->ask(command); }};
@@ -64,10 +63,10 @@ TEST_F(ProgramTest, DownloadsEverySongAndPlaysItFromItsTileToItsPanel)
 TEST_F(ProgramTest, KilledInMidTransferItOffersTheSongAgainAndKeepsNoScrap)
 {
     const SongRecord& song = catalogue.entries.front().song;
-    const std::string package = files::read(served + "/" + song.codename + ".zip").value();
+    const std::string package = files::read(served("Rivar/" + song.codename + ".zip")).value();
     std::atomic<bool> stalls = true;
     const TestServer server([&](httplib::Server& routes) {
-        routes.set_mount_point("/Rivar/songsdata", served + "/songsdata");
+        routes.set_mount_point("/Rivar/songsdata", served("Rivar/songsdata"));
         routes.Get(".*\\.zip", [&](auto&, httplib::Response& response) {
             response.set_content_provider(package.size(), "application/zip", [&](auto, auto, httplib::DataSink& sink) {
                 if (!stalls.exchange(false))

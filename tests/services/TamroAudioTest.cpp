@@ -29,7 +29,6 @@ protected:
     }
 
     void addSound(const std::string& file) { files::write(file, sound_); }
-    std::vector<std::string> heard() { return take(journal::Kind::sound); }
 
 private:
     TempDir assets_;
@@ -43,7 +42,8 @@ TEST_F(TamroAudioTest, AMissingEffectIsSpokenOnceInTheVoiceLanguage)
     GlobalVar::setLanguage(1);
     TamroAudio::playEffect("abc/apel");
     advance(2);
-    EXPECT_THAT(heard(), ElementsAre("sfx/voices_id/apel.ogg", "sfx/one.ogg", "sfx/voices_en/apel.ogg"));
+    EXPECT_THAT(take(journal::Kind::sound),
+                ElementsAre("sfx/voices_id/apel.ogg", "sfx/one.ogg", "sfx/voices_en/apel.ogg"));
     EXPECT_EQ(audio::state(voice), State::stopped);
     EXPECT_EQ(audio::state(looped), State::playing);
 
@@ -63,11 +63,11 @@ TEST_F(TamroAudioTest, MusicHoldsItsChannelUntilItIsStoppedEvenAfterItsEnd)
     TamroAudio::playBackgroundMusic("sfx/Lagu", false);
     advance(2);
     TamroAudio::playMainTheme();
-    EXPECT_THAT(heard(), ElementsAre(downloaded));
+    EXPECT_THAT(take(journal::Kind::sound), ElementsAre(downloaded));
 
     TamroAudio::stopBackgroundMusic();
     TamroAudio::playMainTheme();
-    EXPECT_THAT(heard(), ElementsAre("sfx/theme.ogg"));
+    EXPECT_THAT(take(journal::Kind::sound), ElementsAre("sfx/theme.ogg"));
 
     TamroAudio::setMusicEnabled(false);
     TamroAudio::playMainTheme();
@@ -109,11 +109,11 @@ TEST_F(TamroAudioTest, TheSecondOfASequenceWaitsForTheFirst)
 {
     const double length = audio::duration(TamroAudio::playEffect("sfx/one"));
     TamroAudio::playSequence("sfx/one", "sfx/two");
-    heard();
+    take(journal::Kind::sound);
     advance(length - 0.01);
-    EXPECT_THAT(heard(), IsEmpty());
+    EXPECT_THAT(take(journal::Kind::sound), IsEmpty());
     advance(0.02);
-    EXPECT_THAT(heard(), ElementsAre("sfx/two.ogg"));
+    EXPECT_THAT(take(journal::Kind::sound), ElementsAre("sfx/two.ogg"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "app/SongApp.h"
 #include "desktop/java/DesktopJava.h"
 #include "support/EngineTest.h"
+#include "support/Waiting.h"
 
 namespace sonarin::test {
 
@@ -16,6 +17,15 @@ protected:
         startEngine();
         desktop::DesktopJava::install();
         engine().launch(createApplication());
+    }
+
+    /// Lets time pass, the app's and that of the network. False when the menu does not come.
+    [[nodiscard]] static bool reachesMenu()
+    {
+        return waitUntil([] {
+            advance(0.5);
+            return sceneName() == "SceneUtamaMenu";
+        });
     }
 };
 

@@ -21,6 +21,11 @@ void PrintTo(const Color& color, std::ostream* out)
 namespace sonarin::test {
 namespace {
 
+bool endsIn(const NodeInfo& node, std::string_view ending)
+{
+    return node.text.value_or(node.file).ends_with(ending);
+}
+
 testing::AssertionResult nearness(bool near, const auto& actual, const auto& expected)
 {
     return testing::AssertionResult(near)
@@ -72,16 +77,22 @@ Layer& EngineTest::emptyLayer()
 std::vector<NodeInfo> EngineTest::nodes(std::string_view ending)
 {
     auto found = inspect(*sceneManager().runningScene());
-    std::erase_if(found, [ending](const NodeInfo& node) { return !node.text.value_or(node.file).ends_with(ending); });
+    std::erase_if(found, [ending](const NodeInfo& node) { return !endsIn(node, ending); });
     return found;
 }
 
 NodeInfo EngineTest::node(std::string_view ending)
 {
-    const auto found = nodes(ending);
-    if (found.empty())
+    return nodes()[depthOf(ending)];
+}
+
+std::ptrdiff_t EngineTest::depthOf(std::string_view ending)
+{
+    const auto all = nodes();
+    const auto found = std::ranges::find_if(all, [ending](const NodeInfo& node) { return endsIn(node, ending); });
+    if (found == all.end())
         throw std::runtime_error(fmt::format("{} has no node \"{}\"", sceneName(), ending));
-    return found.front();
+    return found - all.begin();
 }
 
 std::vector<std::string> EngineTest::take(journal::Kind kind)
@@ -93,6 +104,15 @@ std::vector<std::string> EngineTest::take(journal::Kind kind)
             texts.push_back(entry.text);
     std::erase_if(journal_, [kind](const journal::Entry& entry) { return entry.kind == kind; });
     return texts;
+}
+
+std::vector<std::string> EngineTest::javaCalls(const std::string& method)
+{
+    std::vector<std::string> found;
+    for (const std::string& call : take(journal::Kind::java))
+        if (const auto start = call.find('.' + method + '('); start != std::string::npos)
+            found.push_back(call.substr(start + method.size() + 1));
+    return found;
 }
 
 Color EngineTest::pixel(int x, int y)

@@ -5,6 +5,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/NodeInfo.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/Files.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -45,19 +46,31 @@ protected:
     /// The class name of the running scene's layer.
     static std::string sceneName() { return sceneManager().runningScene()->layerName(); }
 
+    template <typename T>
+    static T& runningLayer()
+    {
+        return dynamic_cast<T&>(*sceneManager().runningScene()->childByTag(Scene::layerTag));
+    }
+
     /// The running scene's nodes whose file or text ends in `ending`, in drawing order.
     static std::vector<NodeInfo> nodes(std::string_view ending = {});
 
     /// The first of those. Without one the test fails.
     static NodeInfo node(std::string_view ending);
+    /// Its place in the drawing order.
+    static std::ptrdiff_t depthOf(std::string_view ending);
 
     /// The texts of the journal's entries of one kind, since that kind was last asked for.
     std::vector<std::string> take(journal::Kind kind);
+
+    /// The arguments of each call of that Java method since the calls were last asked for, as in "(true)".
+    std::vector<std::string> javaCalls(const std::string& method);
 
     /// Draws a frame and gives the pixel at a point counted from the lower left corner.
     static Color pixel(int x, int y);
 
     const TempDir& dataDir() const { return data_; }
+    static std::string writable(const std::string& path) { return files::writablePath() + path; }
 
 private:
     static Engine::Options defaultOptions();

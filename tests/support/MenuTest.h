@@ -5,13 +5,10 @@
 #include "services/GlobalVar.h"
 #include "services/Settings.h"
 #include "support/AppTest.h"
-#include "support/TestServer.h"
+#include "support/ScriptedServer.h"
 #include "support/Waiting.h"
 
 #include <fmt/format.h>
-
-#include <map>
-#include <mutex>
 
 namespace sonarin::test {
 
@@ -20,7 +17,7 @@ class MenuTest : public AppTest {
 protected:
     MenuTest()
     {
-        settings().catalogue = {server.url(), "anak", "rahasia"};
+        settings().catalogue = server.asCatalogue();
         options.caFile = server.caFile();
         launchApp();
     }
@@ -38,20 +35,6 @@ protected:
         return fmt::format(R"({{"songs": [{}]}})", fmt::join(songs, ","));
     }
 
-    static std::string writable(const std::string& path) { return files::writablePath() + path; }
-
-    /// The path is what follows "/Rivar/". Any other gives 404.
-    void answer(const std::string& path, httplib::Server::Handler handler)
-    {
-        const std::lock_guard lock(mutex_);
-        handlers_[path] = std::move(handler);
-    }
-
-    void serve(const std::string& path, const std::string& body)
-    {
-        answer(path, [body](auto&, httplib::Response& response) { response.set_content(body, "text/plain"); });
-    }
-
     /// Enters the menu with this stored catalogue, once the icons have had their answers.
     void openMenu(const std::vector<std::string>& songs = {})
     {
@@ -65,37 +48,7 @@ protected:
     static void tap(Vec2 point) { engine().tap(GlobalVar::at(point)); }
     static void drag(Vec2 from, Vec2 to) { engine().drag(GlobalVar::at(from), GlobalVar::at(to)); }
 
-    /// The arguments of each call of that Java method since the calls were last asked for.
-    std::vector<std::string> javaCalls(const std::string& method)
-    {
-        std::vector<std::string> found;
-        for (const std::string& call : take(journal::Kind::java))
-            if (const auto start = call.find('.' + method + '('); start != std::string::npos)
-                found.push_back(call.substr(start + method.size() + 1));
-        return found;
-    }
-
-private:
-    void respond(const httplib::Request& request, httplib::Response& response)
-    {
-        std::unique_lock lock(mutex_);
-        const auto handler = handlers_[request.matches[1]];
-        lock.unlock();
-        if (request.get_header_value("Authorization") !=
-            httplib::make_basic_authentication_header("anak", "rahasia").second)
-            response.status = 401;
-        else if (handler)
-            handler(request, response);
-        else
-            response.status = 404;
-    }
-
-    std::mutex mutex_;
-    std::map<std::string, httplib::Server::Handler> handlers_;
-
-protected:
-    TestServer server{
-        [this](httplib::Server& routes) { routes.Get("/Rivar/(.*)", std::bind_front(&MenuTest::respond, this)); }};
+    ScriptedServer server;
 };
 
 } // namespace sonarin::test

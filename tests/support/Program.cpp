@@ -1,10 +1,10 @@
 #include "support/Program.h"
 
 #include "engine/storage/Files.h"
+#include "support/Connect.h"
 #include "support/Waiting.h"
 
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -24,16 +24,10 @@ void require(bool condition, const std::string& fault)
 
 Program::Program(const std::vector<std::string>& options, const std::string& name)
 {
-    std::vector<std::string> words{"env",
-                                   "-u",
-                                   "DISPLAY",
-                                   "-u",
-                                   "WAYLAND_DISPLAY",
-                                   "-u",
-                                   "SDL_VIDEODRIVER",
-                                   "-u",
-                                   "XDG_RUNTIME_DIR",
-                                   SONARIN_BUILD_DIR "/" + name};
+    std::vector<std::string> words{"env"};
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"})
+        words.insert(words.end(), {"-u", variable});
+    words.push_back(SONARIN_BUILD_DIR "/" + name);
     words.insert(words.end(), options.begin(), options.end());
     std::vector<char*> arguments;
     for (std::string& word : words)
@@ -99,12 +93,10 @@ void Program::connectToConsole()
     require(listens, "The console does not open:\n" + log);
     const auto port = static_cast<std::uint16_t>(std::stoi(log.substr(log.find(notice) + notice.size())));
 
-    console_ = Socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    console_ = connectTo(port);
+    require(static_cast<bool>(console_), "Cannot reach the console");
     const timeval patience{.tv_sec = 60};
     setsockopt(console_.descriptor(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    require(connect(console_.descriptor(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0,
-            "Cannot reach the console");
 }
 
 } // namespace sonarin::test

@@ -2,8 +2,8 @@
 
 #include "catalogue/Package.h"
 #include "engine/storage/Files.h"
-#include "services/GlobalVar.h"
 #include "services/TamroAudio.h"
+#include "support/Served.h"
 
 namespace sonarin::test {
 
@@ -20,7 +20,7 @@ void SongTest::install(const Song& song)
     if (!std::exchange(launched_, true))
         launchApp();
     const std::string codename(song.score.name.substr(std::string_view("SceneLagu").size()));
-    ASSERT_TRUE(package::unpack(SONARIN_BUILD_DIR "/content/server/Rivar/" + codename + ".zip", files::writablePath()));
+    ASSERT_TRUE(package::unpack(served("Rivar/" + codename + ".zip"), files::writablePath()));
 }
 
 void SongTest::startSong(int number)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "scenes/songs/SongTable.h"
+#include "services/GlobalVar.h"
 #include "support/AppTest.h"
 
 namespace sonarin::test {
@@ -9,6 +10,10 @@ namespace sonarin::test {
 class SongTest : public AppTest {
 protected:
     static const Song& song(int number);
+
+    /// The button in the window's corner, and the one on the replay panel.
+    static void tapHome() { engine().tap({59, 709}); }
+    static void tapHomeOnPanel() { engine().tap(GlobalVar::at({428, 203})); }
 
     /// Launches the app if need be, and unpacks the song's built package as a download would.
     void install(const Song& song);

@@ -1,5 +1,6 @@
 #include "desktop/services/HttpsServer.h"
 
+#include "support/Connect.h"
 #include "support/Waiting.h"
 
 #include <gtest/gtest.h>
@@ -7,36 +8,34 @@
 
 #include <optional>
 
-namespace sonarin::desktop {
+namespace sonarin::test {
 namespace {
 
+using desktop::Certificate;
+using desktop::HttpsServer;
 using namespace std::chrono_literals;
 
-TEST(HttpsServer, CanBeStoppedTheMomentItHasStarted)
+TEST(HttpsServerTest, CanBeStoppedTheMomentItHasStarted)
 {
     const Certificate certificate;
     for (int i = 0; i < 20; ++i)
-        EXPECT_LT(test::timeOf([&] { HttpsServer(certificate, [](httplib::Server&) {}); }), 10s);
+        EXPECT_LT(timeOf([&] { HttpsServer(certificate, [](httplib::Server&) {}); }), 10s);
 }
 
-TEST(HttpsServer, DoesNotWaitForASilentClientWhenItStops)
+TEST(HttpsServerTest, DoesNotWaitForASilentClientWhenItStops)
 {
     std::optional<HttpsServer> server(std::in_place, Certificate(),
                                       [](httplib::Server& routes) { routes.set_read_timeout(60s); });
-    sockaddr_in address{.sin_family = AF_INET};
-    address.sin_port = htons(std::stoi(server->url().substr(server->url().rfind(':') + 1)));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const int silent = socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_EQ(connect(silent, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const Socket silent = connectTo(std::stoi(server->url().substr(server->url().rfind(':') + 1)));
+    ASSERT_TRUE(silent);
 
     // Once a later client has its answer, the silent one has been accepted.
     httplib::Client later(server->url());
     later.enable_server_certificate_verification(false);
     ASSERT_TRUE(later.Get("/"));
 
-    EXPECT_LT(test::timeOf([&] { server.reset(); }), 10s);
-    close(silent);
+    EXPECT_LT(timeOf([&] { server.reset(); }), 10s);
 }
 
 } // namespace
-} // namespace sonarin::desktop
+} // namespace sonarin::test

@@ -9,13 +9,15 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-namespace sonarin::desktop {
+namespace sonarin::test {
 namespace {
 
+using desktop::LocalServices;
 using namespace std::chrono_literals;
 
-struct LocalServicesTest : testing::Test {
-    test::TempDir root;
+class LocalServicesTest : public testing::Test {
+protected:
+    TempDir root;
     std::optional<LocalServices> services;
     Settings settings;
 
@@ -91,4 +93,4 @@ TEST_F(LocalServicesTest, EveryAddressInTheSampleAnswersLeadsSomewhere)
 }
 
 } // namespace
-} // namespace sonarin::desktop
+} // namespace sonarin::test

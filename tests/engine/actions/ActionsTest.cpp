@@ -31,12 +31,12 @@ protected:
     std::vector<std::string> notes;
 };
 
-TEST(Actions, ALongSequenceFiresEachCallInTheFrameOfItsTime)
+TEST_F(ActionsTest, ALongSequenceFiresEachCallInTheFrameOfItsTime)
 {
     const std::vector<std::vector<double>> rhythms{{1.0 / 60}, {1.0 / 24}, {0.016, 0.003, 0.5, 0.041, 0.017, 0.11}};
     for (const auto& frames : rhythms) {
-        Scene scene;
-        scene.start();
+        Scene fresh;
+        fresh.start();
         double frameStart = 0;
         double frameEnd = 0;
         int fired = 0;
@@ -49,11 +49,11 @@ TEST(Actions, ALongSequenceFiresEachCallInTheFrameOfItsTime)
             };
             timeline.then(after(2.6, call(check)));
         }
-        scene.run(timeline);
+        fresh.run(timeline);
         for (std::size_t frame = 0; frameEnd < 260.1; ++frame) {
             const double length = frames[frame % frames.size()];
             frameStart = std::exchange(frameEnd, frameEnd + length);
-            scene.runFrame(fromSeconds(length));
+            fresh.runFrame(fromSeconds(length));
         }
         EXPECT_EQ(fired, 100);
     }

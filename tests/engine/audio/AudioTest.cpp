@@ -12,7 +12,7 @@
 #include <numbers>
 #include <sndfile.hh>
 
-namespace sonarin {
+namespace sonarin::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -24,11 +24,12 @@ using testing::IsEmpty;
 
 constexpr double toneLevel = 0.5;
 
-struct Audio : testing::Test {
-    test::TempDir assets;
+class AudioTest : public testing::Test {
+protected:
+    TempDir assets;
     std::vector<int> finished;
 
-    Audio()
+    AudioTest()
     {
         files::setRoots(assets.path(), assets / "files");
         writeTone("effect.ogg", 0.25);
@@ -36,7 +37,7 @@ struct Audio : testing::Test {
         audio::open({.silent = true, .manualClock = true});
     }
 
-    ~Audio() override { audio::close(); }
+    ~AudioTest() override { audio::close(); }
 
     void writeTone(const std::string& name, double seconds, int rate = 22050)
     {
@@ -56,7 +57,7 @@ struct Audio : testing::Test {
 
     bool playsOutByItself(int id)
     {
-        return test::waitUntil([&] {
+        return waitUntil([&] {
             audio::advance(0s);
             return !finished.empty() && finished.back() == id;
         });
@@ -74,7 +75,7 @@ struct Audio : testing::Test {
     void recordAWhile()
     {
         const auto target = files::size("output") + 200'000;
-        ASSERT_TRUE(test::waitUntil([&] { return files::size("output") > target; }));
+        ASSERT_TRUE(waitUntil([&] { return files::size("output") > target; }));
     }
 
     /// For how many seconds the tone was heard, supposing that it had this volume.
@@ -91,7 +92,7 @@ struct Audio : testing::Test {
     }
 };
 
-TEST_F(Audio, EffectsAndSongsReachTheSoundCardWholeAndAtTheirVolume)
+TEST_F(AudioTest, EffectsAndSongsReachTheSoundCardWholeAndAtTheirVolume)
 {
     for (const auto& [file, seconds] : {std::pair{"effect.ogg", 0.25}, {"song.ogg", 10.0}}) {
         startRecording();
@@ -104,7 +105,7 @@ TEST_F(Audio, EffectsAndSongsReachTheSoundCardWholeAndAtTheirVolume)
     }
 }
 
-TEST_F(Audio, ALoopIsHeardUntilItIsPausedStoppedOrMuted)
+TEST_F(AudioTest, ALoopIsHeardUntilItIsPausedStoppedOrMuted)
 {
     const auto soundsOn = [this] {
         recordAWhile();
@@ -121,7 +122,7 @@ TEST_F(Audio, ALoopIsHeardUntilItIsPausedStoppedOrMuted)
     }
 }
 
-TEST_F(Audio, OnTheManualClockASoundEndsAfterItsLengthOfUnpausedTime)
+TEST_F(AudioTest, OnTheManualClockASoundEndsAfterItsLengthOfUnpausedTime)
 {
     const int song = play("song.ogg");
     const int secondSong = play("song.ogg");
@@ -145,7 +146,7 @@ TEST_F(Audio, OnTheManualClockASoundEndsAfterItsLengthOfUnpausedTime)
     EXPECT_EQ(audio::state(looped), State::playing);
 }
 
-TEST_F(Audio, AFinishCallbackMayStartAndStopSounds)
+TEST_F(AudioTest, AFinishCallbackMayStartAndStopSounds)
 {
     const int first = audio::play("effect.ogg");
     const int second = play("effect.ogg");
@@ -162,20 +163,20 @@ TEST_F(Audio, AFinishCallbackMayStartAndStopSounds)
     EXPECT_THAT(finished, ElementsAre(third));
 }
 
-TEST_F(Audio, ASongStartsWithoutBeingDecoded)
+TEST_F(AudioTest, ASongStartsWithoutBeingDecoded)
 {
     writeTone("long.ogg", 60);
     const auto start = [] { ASSERT_NE(audio::play("long.ogg"), audio::noSound); };
     auto streamed = Duration::max();
     for (int attempt = 0; attempt < 5; ++attempt) {
         audio::open({.silent = true});
-        streamed = std::min(streamed, test::timeOf(start));
+        streamed = std::min(streamed, timeOf(start));
     }
-    const auto decoded = test::timeOf(start); // The one stream is taken.
+    const auto decoded = timeOf(start); // The one stream is taken.
     EXPECT_LT(streamed * 5, decoded);
 }
 
-TEST_F(Audio, ABadFileGivesNoSoundAndOneErrorThatNamesIt)
+TEST_F(AudioTest, ABadFileGivesNoSoundAndOneErrorThatNamesIt)
 {
     files::write(assets / "empty.ogg", "");
     files::write(assets / "text.ogg", "<html>Not found</html>");
@@ -188,7 +189,7 @@ TEST_F(Audio, ABadFileGivesNoSoundAndOneErrorThatNamesIt)
     }
 }
 
-TEST_F(Audio, ADownloadedFileIsReadAnewUnlessItIsPreloaded)
+TEST_F(AudioTest, ADownloadedFileIsReadAnewUnlessItIsPreloaded)
 {
     const std::string title = assets / "effect.ogg";
     EXPECT_NEAR(audio::duration(play(title)), 0.25, 0.001);
@@ -202,7 +203,7 @@ TEST_F(Audio, ADownloadedFileIsReadAnewUnlessItIsPreloaded)
     EXPECT_EQ(play(title), audio::noSound);
 }
 
-TEST_F(Audio, VoicesRunOutAndComeBack)
+TEST_F(AudioTest, VoicesRunOutAndComeBack)
 {
     int last = 0;
     for (int i = 0; i < 100; ++i)
@@ -212,14 +213,14 @@ TEST_F(Audio, VoicesRunOutAndComeBack)
     EXPECT_NE(play("effect.ogg"), audio::noSound);
 }
 
-TEST_F(Audio, WithoutASoundCardSoundsStillPlayOut)
+TEST_F(AudioTest, WithoutASoundCardSoundsStillPlayOut)
 {
     setenv("SDL_AUDIODRIVER", "none-such", 1);
     audio::open({});
     EXPECT_TRUE(playsOutByItself(play("effect.ogg")));
 }
 
-TEST_F(Audio, CallsAfterClosingAreHarmless)
+TEST_F(AudioTest, CallsAfterClosingAreHarmless)
 {
     const int id = play("song.ogg");
     audio::close();
@@ -232,4 +233,4 @@ TEST_F(Audio, CallsAfterClosingAreHarmless)
 }
 
 } // namespace
-} // namespace sonarin
+} // namespace sonarin::test

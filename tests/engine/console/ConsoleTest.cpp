@@ -6,11 +6,11 @@
 #include "engine/scene/Label.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
+#include "support/Connect.h"
 #include "support/EngineTest.h"
 #include "support/Pictures.h"
 #include "support/Waiting.h"
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 
 namespace sonarin::test {
@@ -20,20 +20,10 @@ class ConsoleTest : public EngineTest {
 protected:
     static Json ask(const std::string& line) { return Json::parse(runCommand(engine(), line)).value(); }
 
-    /// An unconnected socket when nobody listens there.
-    static Socket connectTo(const char* host, std::uint16_t port)
-    {
-        Socket client(socket(AF_INET, SOCK_STREAM, 0));
-        const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {inet_addr(host)}};
-        const bool connected =
-            connect(client.descriptor(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        return connected ? std::move(client) : Socket(-1);
-    }
-
     /// Sends the pieces one by one, and gives all that comes back until the console hangs up.
     static std::string converse(Console& console, const std::vector<std::string>& pieces)
     {
-        const Socket client = connectTo("127.0.0.1", console.port());
+        const Socket client = connectTo(console.port());
         for (const std::string& piece : pieces) {
             send(client.descriptor(), piece.data(), piece.size(), MSG_NOSIGNAL);
             console.serveUntil(std::chrono::steady_clock::now() + std::chrono::milliseconds(5));
@@ -101,9 +91,9 @@ TEST_F(ConsoleTest, AnswersLineByLineOnLoopbackOnlyAndNotToABrowser)
     emptyLayer();
     Console console(engine(), 0);
     EXPECT_THROW(Console(engine(), console.port()), std::runtime_error);
-    EXPECT_FALSE(connectTo("127.0.0.2", console.port()));
+    EXPECT_FALSE(connectTo(console.port(), "127.0.0.2"));
 
-    const Socket silent = connectTo("127.0.0.1", console.port());
+    const Socket silent = connectTo(console.port());
     EXPECT_EQ(converse(console, {"ba", "ck\r\nevents"}), "{\"ok\":true}\n{\"events\":[]}\n");
     EXPECT_EQ(converse(console, {"POST / HTTP/1.1\r\n\r\nquit\n"}), "");
     EXPECT_FALSE(sceneManager().ended());

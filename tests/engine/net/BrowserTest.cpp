@@ -7,12 +7,12 @@
 
 #include <gmock/gmock.h>
 
-namespace sonarin {
+namespace sonarin::test {
 namespace {
 
 using namespace std::string_literals;
 
-TEST(Browser, OpensOnlyWebAddresses)
+TEST(BrowserTest, OpensOnlyWebAddresses)
 {
     browser::setEnabled(false);
     for (const std::string& url : {""s, "example.com"s, "file:///etc/passwd"s, "javascript:alert(1)"s, "--help"s,
@@ -25,9 +25,9 @@ TEST(Browser, OpensOnlyWebAddresses)
     EXPECT_THAT(journal::take(), testing::ElementsAre(testing::FieldsAre(journal::Kind::url, url)));
 }
 
-TEST(Browser, GetsTheAddressUntouchedByAShellAndOnlyWhenEnabled)
+TEST(BrowserTest, GetsTheAddressUntouchedByAShellAndOnlyWhenEnabled)
 {
-    const test::TempDir folder;
+    const TempDir folder;
     files::write(folder / "xdg-open", "#!/bin/sh\necho \"$1\" >> " + folder / "opened");
     std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
     setenv("PATH", folder.path().c_str(), 1);
@@ -38,8 +38,8 @@ TEST(Browser, GetsTheAddressUntouchedByAShellAndOnlyWhenEnabled)
     const std::string url = "https://example.com/?a=$(id)&b=`id`;'\"";
     browser::open(url);
 
-    EXPECT_TRUE(test::waitUntil([&] { return files::read(folder / "opened") == url + '\n'; }));
+    EXPECT_TRUE(waitUntil([&] { return files::read(folder / "opened") == url + '\n'; }));
 }
 
 } // namespace
-} // namespace sonarin
+} // namespace sonarin::test

@@ -10,7 +10,7 @@
 
 #include <list>
 
-namespace sonarin {
+namespace sonarin::test {
 namespace {
 
 using namespace std::chrono_literals;
@@ -28,10 +28,11 @@ void echoLogin(const Request& request, Response& response)
     response.set_content(request.get_header_value("Authorization"), "text/plain");
 }
 
-struct DownloaderTest : testing::Test {
+class DownloaderTest : public testing::Test {
+protected:
     const std::string package = std::string(300'000, 'a') + std::string(300'000, '\0');
-    test::TestServer server{[this](httplib::Server& routes) { addRoutes(routes); }};
-    test::TempDir folder;
+    TestServer server{[this](httplib::Server& routes) { addRoutes(routes); }};
+    TempDir folder;
     std::string destination = folder / "songs/a.zip";
     std::vector<std::string> outcomes;
     std::vector<std::pair<std::int64_t, std::int64_t>> progress;
@@ -85,7 +86,7 @@ struct DownloaderTest : testing::Test {
     {
         const Downloader downloader(task(url, credentials));
         EXPECT_THAT(outcomes, IsEmpty()) << "No callback may come before the caller has its downloader.";
-        EXPECT_TRUE(test::waitUntil([this] { return !outcomes.empty(); }));
+        EXPECT_TRUE(waitUntil([this] { return !outcomes.empty(); }));
         mainQueue::drain();
         EXPECT_EQ(outcomes.size(), 1);
         return std::exchange(outcomes, {}).at(0);
@@ -153,7 +154,7 @@ TEST_F(DownloaderTest, CredentialsGoOnlyToTheirOwnServerAndOnlyOverHttps)
     EXPECT_EQ(download(redirectTo("/login"), login), "success");
     EXPECT_EQ(files::read(destination), "Basic YW5hazpyYWhhc2lh");
 
-    const test::TestServer other([](httplib::Server& routes) { routes.Get("/login", echoLogin); });
+    const TestServer other([](httplib::Server& routes) { routes.Get("/login", echoLogin); });
     EXPECT_EQ(download(redirectTo(other.url("/login")), login), "success");
     EXPECT_EQ(files::read(destination), "");
 
@@ -182,7 +183,7 @@ TEST_F(DownloaderTest, DestroyingItFromItsProgressCallbackCancelsSilently)
         cancelling.onProgress = [&](auto, auto) { downloader.reset(); };
         downloader.emplace(cancelling);
 
-        EXPECT_TRUE(test::waitUntil([&] { return !downloader && files::list(folder.path()).empty(); })) << path;
+        EXPECT_TRUE(waitUntil([&] { return !downloader && files::list(folder.path()).empty(); })) << path;
         EXPECT_THAT(outcomes, IsEmpty()) << path;
     }
 }
@@ -197,7 +198,7 @@ TEST_F(DownloaderTest, AnOutcomeMayReplaceItsOwnDownloader)
     };
     slot.emplace(std::move(first));
 
-    ASSERT_TRUE(test::waitUntil([&] { return outcomes.size() == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return outcomes.size() == 2; }));
     EXPECT_THAT(outcomes, ElementsAre("retried", "success"));
 }
 
@@ -207,7 +208,7 @@ TEST_F(DownloaderTest, AHundredRunAtOnceAndStalledOnesHoldNobodyUp)
     std::list<Downloader> pool;
     for (int i = 0; i < 100; ++i)
         pool.emplace_back(task(server.url(i < 20 ? "/silent" : "/unsized")));
-    ASSERT_TRUE(test::waitUntil([&] { return outcomes.size() == 80; }));
+    ASSERT_TRUE(waitUntil([&] { return outcomes.size() == 80; }));
     EXPECT_THAT(outcomes, testing::Each("success"));
 
     outcomes.clear();
@@ -219,4 +220,4 @@ TEST_F(DownloaderTest, AHundredRunAtOnceAndStalledOnesHoldNobodyUp)
 }
 
 } // namespace
-} // namespace sonarin
+} // namespace sonarin::test

@@ -8,16 +8,17 @@
 
 #include <atomic>
 
-namespace sonarin {
+namespace sonarin::test {
 namespace {
 
 using namespace std::chrono_literals;
 using httplib::Request;
 using httplib::Response;
 
-struct Net : testing::Test {
+class NetTest : public testing::Test {
+protected:
     std::atomic<int> views = 0;
-    test::TestServer server{[this](httplib::Server& routes) {
+    TestServer server{[this](httplib::Server& routes) {
         routes.Get("/view", [this](auto&, auto&) { ++views; });
         routes.Get("/silent", [this](auto&, auto&) { server.hang(); });
         routes.Get("/huge", [](auto&, Response& response) { response.body.assign(5'000'000, 'x'); });
@@ -25,20 +26,20 @@ struct Net : testing::Test {
                    [](const Request& request, Response& response) { response.body = request.matches[1]; });
     }};
 
-    Net() { net::start({.caFile = server.caFile(), .stallTimeout = 1h}); }
-    ~Net() override { net::stop(); }
+    NetTest() { net::start({.caFile = server.caFile(), .stallTimeout = 1h}); }
+    ~NetTest() override { net::stop(); }
 };
 
-TEST_F(Net, GetReachesLoopbackPastAnyProxy)
+TEST_F(NetTest, GetReachesLoopbackPastAnyProxy)
 {
     setenv("https_proxy", "http://127.0.0.1:1", 1);
     setenv("no_proxy", "example.com", 1);
 
     net::get(server.url("/view"));
-    EXPECT_TRUE(test::waitUntil([this] { return views == 1; }));
+    EXPECT_TRUE(waitUntil([this] { return views == 1; }));
 }
 
-TEST_F(Net, FetchesTheTextOfAGoodAnswerOnly)
+TEST_F(NetTest, FetchesTheTextOfAGoodAnswerOnly)
 {
     const std::string name = "Aku & Kamu?#100%é";
     EXPECT_EQ(net::fetchText(server.url("/echo/" + net::escape(name)), 30s), name);
@@ -47,7 +48,7 @@ TEST_F(Net, FetchesTheTextOfAGoodAnswerOnly)
     EXPECT_EQ(net::fetchText(server.url("/huge"), 30s), std::nullopt);
 }
 
-TEST_F(Net, AServerThatSaysNoCanStillBeReached)
+TEST_F(NetTest, AServerThatSaysNoCanStillBeReached)
 {
     EXPECT_TRUE(net::canReach(server.url("/missing"), 30s));
     EXPECT_FALSE(net::canReach("https://127.0.0.1:1/", 30s));
@@ -56,9 +57,9 @@ TEST_F(Net, AServerThatSaysNoCanStillBeReached)
     EXPECT_TRUE(net::canReach(server.url(), 30s));
 }
 
-TEST_F(Net, NothingWaitsForAHangingPeer)
+TEST_F(NetTest, NothingWaitsForAHangingPeer)
 {
-    const auto taken = test::timeOf([this] {
+    const auto taken = timeOf([this] {
         net::get(server.url("/silent"));
         EXPECT_EQ(net::fetchText(server.url("/silent"), 100ms), std::nullopt);
         EXPECT_FALSE(net::canReach(server.url("/silent"), 100ms));
@@ -68,4 +69,4 @@ TEST_F(Net, NothingWaitsForAHangingPeer)
 }
 
 } // namespace
-} // namespace sonarin
+} // namespace sonarin::test

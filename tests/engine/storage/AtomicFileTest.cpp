@@ -1,18 +1,19 @@
 #include "engine/storage/AtomicFile.h"
 
 #include "engine/storage/Files.h"
+#include "support/FullDisk.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include <csignal>
 
-namespace sonarin {
+namespace sonarin::test {
 namespace {
 
-struct AtomicFileTest : testing::Test {
-    test::TempDir folder;
+class AtomicFileTest : public testing::Test {
+protected:
+    TempDir folder;
     std::string path = folder / "song/data";
 
     void SetUp() override { ASSERT_TRUE(files::write(path, "old")); }
@@ -57,19 +58,13 @@ TEST_F(AtomicFileTest, AKillLeavesTheOldFileAndTheNextWriterClearsUp)
 
 TEST_F(AtomicFileTest, AFullDiskFailsWhetherItShowsInAWriteOrOnlyAtTheEnd)
 {
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tiny{10, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-
     for (const std::size_t size : {20, 100'000}) {
-        setrlimit(RLIMIT_FSIZE, &tiny);
-        AtomicFile file(path);
-        file.write(std::string(size, 'x'));
-        const bool committed = file.commit();
-        setrlimit(RLIMIT_FSIZE, &usual);
-
-        EXPECT_FALSE(committed) << size;
+        const auto save = [&] {
+            AtomicFile file(path);
+            file.write(std::string(size, 'x'));
+            return file.commit();
+        };
+        EXPECT_FALSE(withFullDisk(10, save)) << size;
         expectOnly("old");
     }
 }
@@ -82,4 +77,4 @@ TEST_F(AtomicFileTest, FailsWhereNoFileCanStand)
 }
 
 } // namespace
-} // namespace sonarin
+} // namespace sonarin::test

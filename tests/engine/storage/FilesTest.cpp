@@ -6,19 +6,20 @@
 
 #include <filesystem>
 
-namespace sonarin {
+namespace sonarin::test {
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-struct Files : testing::Test {
-    test::TempDir root;
+class FilesTest : public testing::Test {
+protected:
+    TempDir root;
 
     void SetUp() override { ASSERT_TRUE(files::setRoots(root / "assets", root / "data/./files")); }
 };
 
-TEST_F(Files, RelativePathsAreAssetsAndAbsoluteOnesStandAsTheyAre)
+TEST_F(FilesTest, RelativePathsAreAssetsAndAbsoluteOnesStandAsTheyAre)
 {
     const std::string bytes("a\0b\r\n", 5);
     ASSERT_TRUE(files::write(root / "assets/gfx/a.png", bytes));
@@ -30,7 +31,7 @@ TEST_F(Files, RelativePathsAreAssetsAndAbsoluteOnesStandAsTheyAre)
     EXPECT_EQ(files::size("gfx/a.png"), 5);
 }
 
-TEST_F(Files, WhatIsNoFileCannotBeRead)
+TEST_F(FilesTest, WhatIsNoFileCannotBeRead)
 {
     ASSERT_TRUE(files::write(root / "assets/gfx/empty", ""));
     EXPECT_EQ(files::read("gfx/empty"), "");
@@ -43,7 +44,7 @@ TEST_F(Files, WhatIsNoFileCannotBeRead)
     }
 }
 
-TEST_F(Files, ListsEveryFileBelowAFolderInOrder)
+TEST_F(FilesTest, ListsEveryFileBelowAFolderInOrder)
 {
     for (const std::string name : {"gfx/z.png", "gfx/menu/b.png", "gfx/a.png", "sfx/a.ogg"})
         ASSERT_TRUE(files::write(root / "assets/" + name, "x"));
@@ -54,7 +55,7 @@ TEST_F(Files, ListsEveryFileBelowAFolderInOrder)
     EXPECT_THAT(files::list("missing"), IsEmpty());
 }
 
-TEST_F(Files, RenamesAndRemovesButLeavesTheAssetsAlone)
+TEST_F(FilesTest, RenamesAndRemovesButLeavesTheAssetsAlone)
 {
     const std::string icons = files::writablePath() + "icons";
     ASSERT_TRUE(files::write(icons + "/a", "old") && files::write(icons + "/temp", "new"));
@@ -73,4 +74,4 @@ TEST_F(Files, RenamesAndRemovesButLeavesTheAssetsAlone)
 }
 
 } // namespace
-} // namespace sonarin
+} // namespace sonarin::test

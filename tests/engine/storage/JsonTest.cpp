@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-namespace sonarin {
+namespace sonarin::test {
 namespace {
 
 using namespace std::string_literals;
 
-TEST(Json, GivesValuesOfTheAskedTypeOnly)
+TEST(JsonTest, GivesValuesOfTheAskedTypeOnly)
 {
     const std::string byteOrderMark = "\xEF\xBB\xBF";
     const std::string text = R"({"songs": [{"v": -3, "r": 2.5e1, "big": 4294967297, "t": "a\u0000b", "on": true}]} )";
@@ -28,13 +28,13 @@ TEST(Json, GivesValuesOfTheAskedTypeOnly)
     EXPECT_TRUE(song.elements().empty() && song["t"].members().empty());
 }
 
-TEST(Json, RefusesWhatIsNotExactlyOneValue)
+TEST(JsonTest, RefusesWhatIsNotExactlyOneValue)
 {
     for (const std::string& text : {""s, "<html>"s, R"({"a": 1)"s, "{} x"s, "{},"s, "[1,]"s, "{}\0x"s})
         EXPECT_FALSE(Json::parse(text)) << text;
 }
 
-TEST(Json, SurvivesHostileTexts)
+TEST(JsonTest, SurvivesHostileTexts)
 {
     const std::string opening(100'000, '[');
     EXPECT_FALSE(Json::parse(opening));
@@ -45,4 +45,4 @@ TEST(Json, SurvivesHostileTexts)
 }
 
 } // namespace
-} // namespace sonarin
+} // namespace sonarin::test

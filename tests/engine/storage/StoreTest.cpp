@@ -6,15 +6,16 @@
 
 #include <gmock/gmock.h>
 
-namespace sonarin {
+namespace sonarin::test {
 namespace {
 
-struct Store : testing::Test {
-    test::TempDir folder;
+class StoreTest : public testing::Test {
+protected:
+    TempDir folder;
     std::string file = folder / "data/store.json";
 };
 
-TEST_F(Store, ValuesOutliveARestart)
+TEST_F(StoreTest, ValuesOutliveARestart)
 {
     const std::string oddKey = "VER_\"a\\\n\xff";
     store::open(file);
@@ -30,7 +31,7 @@ TEST_F(Store, ValuesOutliveARestart)
     EXPECT_FALSE(store::getBool("MUSIC", true));
 }
 
-TEST_F(Store, ACorruptFileReadsAsDefaultsAndIsMendedByTheNextChange)
+TEST_F(StoreTest, ACorruptFileReadsAsDefaultsAndIsMendedByTheNextChange)
 {
     for (const char* text : {"", R"({"n": 1, "m)", "[1]", R"({"n": "1"})", R"({"n": true})", R"({"n": 1e30})"}) {
         ASSERT_TRUE(files::write(file, text));
@@ -43,7 +44,7 @@ TEST_F(Store, ACorruptFileReadsAsDefaultsAndIsMendedByTheNextChange)
     }
 }
 
-TEST_F(Store, AnUnchangedValueIsNotWritten)
+TEST_F(StoreTest, AnUnchangedValueIsNotWritten)
 {
     ASSERT_TRUE(files::write(file, R"({"n":1,"b":true})"));
     store::open(file);
@@ -52,7 +53,7 @@ TEST_F(Store, AnUnchangedValueIsNotWritten)
     EXPECT_EQ(files::read(file), R"({"n":1,"b":true})");
 }
 
-TEST_F(Store, AValueThatCannotBeSavedIsReportedAndHoldsForTheRun)
+TEST_F(StoreTest, AValueThatCannotBeSavedIsReportedAndHoldsForTheRun)
 {
     ASSERT_TRUE(files::write(folder / "data", "a file in the folder's place"));
     store::open(file);
@@ -64,4 +65,4 @@ TEST_F(Store, AValueThatCannotBeSavedIsReportedAndHoldsForTheRun)
 }
 
 } // namespace
-} // namespace sonarin
+} // namespace sonarin::test

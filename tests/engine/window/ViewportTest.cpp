@@ -5,7 +5,7 @@
 namespace sonarin::test {
 namespace {
 
-TEST(Viewport, AFixedHeightFillsTheScreenAndAResizeLetterboxesTheSameDesignArea)
+TEST(ViewportTest, AFixedHeightFillsTheScreenAndAResizeLetterboxesTheSameDesignArea)
 {
     Viewport viewport({1280, 800});
     viewport.setDesignResolution({1366, 768}, ResolutionPolicy::fixedHeight);

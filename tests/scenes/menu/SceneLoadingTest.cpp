@@ -35,10 +35,7 @@ protected:
     {
         SongsVar::SongsData.clear();
         enter(SceneLoading::scene());
-        EXPECT_TRUE(waitUntil([] {
-            advance(0.5);
-            return sceneName() == "SceneUtamaMenu";
-        }));
+        EXPECT_TRUE(reachesMenu());
         return take(journal::Kind::message);
     }
 
@@ -56,7 +53,7 @@ protected:
 
 TEST_F(SceneLoadingTest, SparklesForFourSecondsWhateverIsPressedAndThenWaitsForTheServer)
 {
-    answer("songsdata/data.json", [this](auto&, auto&) { server.hang(); });
+    server.stall("/Rivar/songsdata/data.json");
     enter(SceneLoading::scene());
     tap({512, 384});
     engine().pressBack();
@@ -74,7 +71,7 @@ TEST_F(SceneLoadingTest, SparklesForFourSecondsWhateverIsPressedAndThenWaitsForT
 TEST_F(SceneLoadingTest, TheServersCatalogueReplacesTheStoredOne)
 {
     files::write(writable("songsdata/data.json"), catalogueOf({song("stored")}));
-    serve("songsdata/data.json", catalogueOf({song("served")}));
+    server.serve("/Rivar/songsdata/data.json", catalogueOf({song("served")}));
     EXPECT_THAT(load(), IsEmpty());
     EXPECT_THAT(SongsVar::SongsData, ElementsAre(testing::Field(&SongRecord::codename, "served")));
     EXPECT_THAT(javaCalls("hideLoadingDialog"), SizeIs(1));
@@ -84,11 +81,11 @@ TEST_F(SceneLoadingTest, AFailedFetchSaysSoAndKeepsTheStoredCatalogue)
 {
     expectStoredCatalogueAfter("404");
     for (const char* answer : {"<html>Masuk ke Wi-Fi</html>", "[]", ""}) {
-        serve("songsdata/data.json", answer);
+        server.serve("/Rivar/songsdata/data.json", answer);
         expectStoredCatalogueAfter(answer);
     }
 
-    serve("songsdata/data.json", "{}");
+    server.serve("/Rivar/songsdata/data.json", "{}");
     settings().catalogue.password = "salah";
     expectStoredCatalogueAfter("a wrong password");
 
@@ -97,7 +94,7 @@ TEST_F(SceneLoadingTest, AFailedFetchSaysSoAndKeepsTheStoredCatalogue)
     expectStoredCatalogueAfter("an untrusted certificate");
 
     net::start({.caFile = server.caFile(), .stallTimeout = std::chrono::seconds(1)});
-    answer("songsdata/data.json", [this](auto&, auto&) { server.hang(); });
+    server.stall("/Rivar/songsdata/data.json");
     expectStoredCatalogueAfter("a stalled server");
 }
 

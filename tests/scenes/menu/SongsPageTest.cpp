@@ -31,14 +31,9 @@ protected:
         files::write(SongsVar::iconFile(codename), files::read("gfx/icon_dummy.png").value());
     }
 
-    static SceneUtamaMenu& menu()
-    {
-        return dynamic_cast<SceneUtamaMenu&>(*sceneManager().runningScene()->childByTag(Scene::layerTag));
-    }
-
     static void openList(int theme = 0)
     {
-        menu().updateView(SceneUtamaMenu::songsPage, theme);
+        runningLayer<SceneUtamaMenu>().updateView(SceneUtamaMenu::songsPage, theme);
         advance(1);
     }
 
@@ -64,7 +59,7 @@ protected:
             return proceed->try_acquire_for(std::chrono::seconds(30)) && toTheEnd &&
                    sink.write(bytes.data() + offset, bytes.size() - offset);
         };
-        answer("a.zip", [sendPiece, size = package.size()](auto&, httplib::Response& response) {
+        server.answer("/Rivar/a.zip", [sendPiece, size = package.size()](auto&, httplib::Response& response) {
             response.set_content_provider(size, "application/zip", sendPiece);
         });
     }
@@ -150,7 +145,7 @@ TEST_F(SongsPageTest, AFailedUpdateKeepsTheSongAndCanBeTriedAgainUntilItIsIn)
         EXPECT_EQ(store::getInt("VER_a"), 1);
     };
     expectFailure("404");
-    serve("a.zip", package.substr(0, 1000));
+    server.serve("/Rivar/a.zip", package.substr(0, 1000));
     expectFailure("a corrupt archive");
     serveSlowly(false);
     proceed->release();
@@ -161,7 +156,7 @@ TEST_F(SongsPageTest, AFailedUpdateKeepsTheSongAndCanBeTriedAgainUntilItIsIn)
     proceed->release();
     net::start({.caFile = server.caFile()});
 
-    serve("a.zip", package);
+    server.serve("/Rivar/a.zip", package);
     tap(firstButton);
     EXPECT_THAT(toastsAfterDownload("a"), ElementsAre(completed));
     EXPECT_EQ(store::getInt("VER_a"), 2);
@@ -190,7 +185,7 @@ TEST_F(SongsPageTest, AListOpenedDuringAnUpdateOffersTheButtonOnlyOnceThatHasFai
 
 TEST_F(SongsPageTest, WithEverySlotBusyADownloadFailsAtOnceAndGivesItsButtonBack)
 {
-    answer("icons/slow.png", [this](auto&, auto&) { server.hang(); });
+    server.stall("/Rivar/icons/slow.png");
     std::vector<std::string> songs(499, song("slow", 1, 2));
     songs.push_back(song("a"));
     files::write(writable("songsdata/data.json"), catalogueOf(songs));
@@ -256,7 +251,7 @@ TEST_F(SongsPageTest, ASongWithoutASceneLeavesAMenuThatWorks)
 {
     openMenu();
     const SongScore score{};
-    menu().startSong({score, []() -> std::unique_ptr<Scene> { return nullptr; }});
+    runningLayer<SceneUtamaMenu>().startSong({score, []() -> std::unique_ptr<Scene> { return nullptr; }});
     advance(1);
     EXPECT_TRUE(TamroAudio::isBackgroundMusicPlaying());
     engine().pressBack();

@@ -1,7 +1,6 @@
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Files.h"
-#include "services/GlobalVar.h"
 #include "support/SongTest.h"
 
 #include <gmock/gmock.h>
@@ -11,15 +10,12 @@
 namespace sonarin::test {
 namespace {
 
-using journal::Kind;
 using testing::Contains;
 using testing::EndsWith;
 using testing::IsEmpty;
 
-constexpr Vec2 homeButton{59, 709};
-
 /// What must hold for each of the 21 songs. The parameter is the song's number.
-class EverySong : public SongTest, public testing::WithParamInterface<int> {
+class EverySongTest : public SongTest, public testing::WithParamInterface<int> {
 protected:
     const SongScore& score = song(GetParam()).score;
 
@@ -44,11 +40,11 @@ protected:
     }
 };
 
-TEST_P(EverySong, PlaysItsLinesOnTimeThroughUnevenFramesThenShowsThePanelAndReplays)
+TEST_P(EverySongTest, PlaysItsLinesOnTimeThroughUnevenFramesThenShowsThePanelAndReplays)
 {
     startSong(GetParam());
     EXPECT_EQ(sceneName(), score.name);
-    const auto opening = take(Kind::sound);
+    const auto opening = take(journal::Kind::sound);
     EXPECT_THAT(opening, Contains(folder() + "/sfx/judul.ogg"));
     EXPECT_THAT(opening, Contains(folder() + "/" + score.music() + ".ogg"));
 
@@ -67,11 +63,11 @@ TEST_P(EverySong, PlaysItsLinesOnTimeThroughUnevenFramesThenShowsThePanelAndRepl
     playTo(score.end + 6.5);
     EXPECT_EQ(sceneName(), score.name);
     EXPECT_LT(sceneManager().runningScene()->time(), fromSeconds(0.2));
-    EXPECT_THAT(take(Kind::sound), Contains(EndsWith("judul.ogg")));
-    EXPECT_THAT(take(Kind::error), IsEmpty());
+    EXPECT_THAT(take(journal::Kind::sound), Contains(EndsWith("judul.ogg")));
+    EXPECT_THAT(take(journal::Kind::error), IsEmpty());
 }
 
-TEST_P(EverySong, HomeInTheMiddleOfAnyStepLeavesNothingBehind)
+TEST_P(EverySongTest, HomeInTheMiddleOfAnyStepLeavesNothingBehind)
 {
     install(song(GetParam()));
     std::vector<std::shared_ptr<void>> pictures; // Decoded once for all the rounds.
@@ -89,18 +85,18 @@ TEST_P(EverySong, HomeInTheMiddleOfAnyStepLeavesNothingBehind)
     for (const double moment : moments) {
         enter(song(GetParam()).scene());
         advance(moment, 5);
-        engine().tap(homeButton);
+        tapHome();
         if (sceneName() == score.name) // This song hides that button behind its panel.
-            engine().tap(GlobalVar::at({428, 203}));
+            tapHomeOnPanel();
         advance(0.5, 0.1);
         ASSERT_EQ(sceneName(), "SceneUtamaMenu") << "at " << moment;
         nodesAtMenu.insert(Node::liveCount());
     }
     EXPECT_EQ(nodesAtMenu.size(), 1);
-    EXPECT_THAT(take(Kind::error), IsEmpty());
+    EXPECT_THAT(take(journal::Kind::error), IsEmpty());
 }
 
-TEST_P(EverySong, PlaysOnWithoutItsFilesAndNamesEachOnce)
+TEST_P(EverySongTest, PlaysOnWithoutItsFilesAndNamesEachOnce)
 {
     install(song(GetParam()));
     bool corrupt = false;
@@ -110,10 +106,10 @@ TEST_P(EverySong, PlaysOnWithoutItsFilesAndNamesEachOnce)
     enter(song(GetParam()).scene());
     advance(score.end + 5, 0.25);
     engine().draw();
-    engine().tap(GlobalVar::at({428, 203}));
+    tapHomeOnPanel();
     EXPECT_EQ(sceneName(), "SceneUtamaMenu");
 
-    const auto errors = take(Kind::error);
+    const auto errors = take(journal::Kind::error);
     EXPECT_THAT(errors, testing::Each(testing::HasSubstr(folder())));
     EXPECT_THAT(errors, Contains(testing::HasSubstr("Judul.png")));
     EXPECT_EQ(std::set(errors.begin(), errors.end()).size(), errors.size());
@@ -127,7 +123,7 @@ std::vector<int> songNumbers()
     return numbers;
 }
 
-INSTANTIATE_TEST_SUITE_P(Song, EverySong, testing::ValuesIn(songNumbers()));
+INSTANTIATE_TEST_SUITE_P(, EverySongTest, testing::ValuesIn(songNumbers()));
 
 } // namespace
 } // namespace sonarin::test

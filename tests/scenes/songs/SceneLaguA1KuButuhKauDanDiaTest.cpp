@@ -23,12 +23,6 @@ protected:
     }
 
     static auto starsOut() { return std::ranges::count(nodes("Bintang.png"), 255, &NodeInfo::opacity); }
-
-    auto interstitialsShown()
-    {
-        return std::ranges::count_if(take(journal::Kind::java),
-                                     testing::Matches(testing::HasSubstr("showInterstitial")));
-    }
 };
 
 TEST_F(SceneLaguA1KuButuhKauDanDiaTest, OneDayPassesThoughTheVersesRepeat)
@@ -91,9 +85,9 @@ TEST_F(SceneLaguA1KuButuhKauDanDiaTest, TheEndAsksForNoInterstitialAndAReplayFor
     startSong(number);
     TamroAds::showInterstitial(true); // The first of a run is never shown.
     playTo(203.5, 0.5);
-    EXPECT_EQ(interstitialsShown(), 0);
+    EXPECT_THAT(javaCalls("showInterstitialAds"), testing::IsEmpty());
     advance(7);
-    EXPECT_EQ(interstitialsShown(), 2);
+    EXPECT_THAT(javaCalls("showInterstitialAds"), testing::SizeIs(2));
 }
 
 } // namespace

@@ -8,11 +8,9 @@ namespace sonarin::test {
 namespace {
 
 using testing::AnyOf;
-using testing::Contains;
-using testing::HasSubstr;
-using testing::Not;
+using testing::IsEmpty;
 
-class PictureStory : public SongTest {
+class SceneLaguE1AturanYukDipatuhiTest : public SongTest {
 protected:
     static constexpr int number = 13;
 
@@ -20,17 +18,9 @@ protected:
     {
         return std::ranges::any_of(nodes(ending), [](const NodeInfo& each) { return each.opacity == 255; });
     }
-
-    /// The place in the drawing order of the first node of that file.
-    static std::ptrdiff_t depth(std::string_view ending)
-    {
-        const auto all = nodes();
-        return std::ranges::find_if(all, [&](const NodeInfo& each) { return each.file.ends_with(ending); }) -
-               all.begin();
-    }
 };
 
-TEST_F(PictureStory, TheOfficerFliesRoundAndNeverWalksBackwards)
+TEST_F(SceneLaguE1AturanYukDipatuhiTest, TheOfficerFliesRoundAndNeverWalksBackwards)
 {
     startSong(number);
     const std::string_view officer = "SceneIntro.json";
@@ -47,7 +37,7 @@ TEST_F(PictureStory, TheOfficerFliesRoundAndNeverWalksBackwards)
     EXPECT_FALSE(shows("Scene2/BG.png"));
 }
 
-TEST_F(PictureStory, EachChorusLinePulsesItsIconAndThenShowsItsWord)
+TEST_F(SceneLaguE1AturanYukDipatuhiTest, EachChorusLinePulsesItsIconAndThenShowsItsWord)
 {
     struct Line {
         double at;
@@ -71,16 +61,16 @@ TEST_F(PictureStory, EachChorusLinePulsesItsIconAndThenShowsItsWord)
     }
 }
 
-TEST_F(PictureStory, TheCastChangesPlacesFromPictureToPicture)
+TEST_F(SceneLaguE1AturanYukDipatuhiTest, TheCastChangesPlacesFromPictureToPicture)
 {
     startSong(number);
     const std::string_view boy = "Scene7Dan12.json";
     const std::string_view officer = "Scene14dan15.json";
     playTo(117);
     EXPECT_TRUE(isNear(positionOf(boy), {512, 312}));
-    EXPECT_GT(depth(boy), depth("Scene12/BG.png"));
+    EXPECT_GT(depthOf(boy), depthOf("Scene12/BG.png"));
     playTo(119.1);
-    EXPECT_LT(depth(boy), depth("Scene13/BG.png"));
+    EXPECT_LT(depthOf(boy), depthOf("Scene13/BG.png"));
     playTo(125);
     EXPECT_EQ(node(officer).animation, "Animasi1");
     playTo(130.4);
@@ -94,7 +84,7 @@ TEST_F(PictureStory, TheCastChangesPlacesFromPictureToPicture)
     EXPECT_EQ(node(officer).animation, "Animasi2");
 }
 
-TEST_F(PictureStory, LeavesOnlyTheBobbingIconsAndTheBannerAtItsEnd)
+TEST_F(SceneLaguE1AturanYukDipatuhiTest, LeavesOnlyTheBobbingIconsAndTheBannerAtItsEnd)
 {
     startSong(number);
     playTo(30);
@@ -106,11 +96,11 @@ TEST_F(PictureStory, LeavesOnlyTheBobbingIconsAndTheBannerAtItsEnd)
     take(journal::Kind::java);
     playTo(258.5);
     EXPECT_TRUE(shows("PanelReplay.png"));
-    EXPECT_THAT(take(journal::Kind::java), Not(Contains(HasSubstr("hideBanner"))));
+    EXPECT_THAT(javaCalls("hideBanner"), IsEmpty());
     EXPECT_TRUE(isNear(positionOf("IkonKetertiban.png"), {76, 374}, 1));
 }
 
-TEST_F(PictureStory, DrawsTheIconsCloserTogetherInANarrowWindow)
+TEST_F(SceneLaguE1AturanYukDipatuhiTest, DrawsTheIconsCloserTogetherInANarrowWindow)
 {
     options.screen = {1024, 768};
     startSong(number);

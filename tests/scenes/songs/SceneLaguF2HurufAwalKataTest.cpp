@@ -92,12 +92,7 @@ TEST_F(SceneLaguF2HurufAwalKataTest, TheFinaleWritesTwoWordsInEachCellAndEndsUnd
     EXPECT_TRUE(nodes("/B1.png").empty());
 
     playTo(144.4);
-    const auto all = nodes(".png");
-    const auto depth = [&](std::string_view ending) {
-        return std::ranges::find_if(all, [&](const auto& each) { return each.file.ends_with(ending); });
-    };
-    ASSERT_NE(depth("PanelReplay.png"), all.end());
-    EXPECT_LT(depth("/H1.png"), depth("PanelReplay.png"));
+    EXPECT_LT(depthOf("/H1.png"), depthOf("PanelReplay.png"));
     playTo(145);
     EXPECT_TRUE(nodes("/H1.png").empty());
     EXPECT_EQ(nodes(pad).size(), 2U);

@@ -1,4 +1,3 @@
-#include "services/GlobalVar.h"
 #include "support/SongTest.h"
 
 #include <gmock/gmock.h>
@@ -67,7 +66,7 @@ TEST_F(SimpleSongSceneTest, ThePanelsCountdownIsSilentDuringTheFadeAway)
     startSong(handphone);
     playTo(song(handphone).score.end + 1.1); // Just before the first blip.
     take(journal::Kind::sound);
-    engine().tap(GlobalVar::at({428, 203}));
+    tapHomeOnPanel();
     advance(0.3);
     ASSERT_EQ(sceneName(), "SceneUtamaMenu");
     EXPECT_THAT(take(journal::Kind::sound), testing::Not(testing::Contains("sfx/blips.ogg")));

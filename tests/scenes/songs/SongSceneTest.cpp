@@ -1,4 +1,3 @@
-#include "engine/audio/Audio.h"
 #include "engine/render/Texture.h"
 #include "services/GlobalVar.h"
 #include "services/TamroAudio.h"
@@ -10,7 +9,6 @@
 namespace sonarin::test {
 namespace {
 
-using journal::Kind;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -19,18 +17,19 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr int lidahDanRasa = 3;
-constexpr Vec2 homeButton{59, 709};
 
 using SongSceneTest = SongTest;
 
 TEST_F(SongSceneTest, TheTitleIsWipedInAndTheMusicStartsWhenItHasFaded)
 {
     install(song(lidahDanRasa));
-    take(Kind::java);
+    take(journal::Kind::java);
     auto scene = song(lidahDanRasa).scene();
-    EXPECT_THAT(take(Kind::sound), ElementsAre(EndsWith("judul.ogg"))) << "the title is spoken before the fade";
-    EXPECT_THAT(take(Kind::java), ElementsAre("FirebaseWrapper.logScreen(SceneLaguA3LidahDanRasa)",
-                                              "AdMobBannerWrapper.hideBanner()", "AdMobBannerWrapper.showBanner()"));
+    EXPECT_THAT(take(journal::Kind::sound), ElementsAre(EndsWith("judul.ogg")))
+        << "the title is spoken before the fade";
+    EXPECT_THAT(take(journal::Kind::java),
+                ElementsAre("FirebaseWrapper.logScreen(SceneLaguA3LidahDanRasa)", "AdMobBannerWrapper.hideBanner()",
+                            "AdMobBannerWrapper.showBanner()"));
     enter(std::move(scene));
 
     advance(0.75);
@@ -39,10 +38,10 @@ TEST_F(SongSceneTest, TheTitleIsWipedInAndTheMusicStartsWhenItHasFaded)
     EXPECT_EQ(nodes("PartikelKilau.png").size(), 1);
     advance(2.74);
     EXPECT_THAT(nodes("PartikelKilau.png"), IsEmpty());
-    EXPECT_THAT(take(Kind::sound), IsEmpty());
+    EXPECT_THAT(take(journal::Kind::sound), IsEmpty());
     advance(0.01);
     EXPECT_EQ(node("Judul.png").opacity, 0);
-    EXPECT_THAT(take(Kind::sound), ElementsAre(EndsWith("sfx/Lagu_LidahDanRasa.ogg")));
+    EXPECT_THAT(take(journal::Kind::sound), ElementsAre(EndsWith("sfx/Lagu_LidahDanRasa.ogg")));
 }
 
 TEST_F(SongSceneTest, ALineLightsUpInItsStepsAndTheNextReplacesItInMidFade)
@@ -104,12 +103,12 @@ TEST_F(SongSceneTest, ReplayIsRefusedAtFirstAndAfterHome)
     EXPECT_EQ(sceneManager().runningScene(), playing);
 
     advance(0.5);
-    take(Kind::sound);
+    take(journal::Kind::sound);
     tapReplay();
     EXPECT_NE(sceneManager().runningScene(), playing);
-    EXPECT_THAT(take(Kind::sound), ElementsAre(EndsWith("judul.ogg"), "sfx/touch.ogg"));
+    EXPECT_THAT(take(journal::Kind::sound), ElementsAre(EndsWith("judul.ogg"), "sfx/touch.ogg"));
 
-    engine().tap(homeButton); // The old scene is still the one shown.
+    tapHome(); // The old scene is still the one shown.
     tapReplay();
     advance(10);
     EXPECT_EQ(sceneName(), "SceneUtamaMenu");
@@ -121,13 +120,13 @@ TEST_F(SongSceneTest, HomeDuringTheTitleNeverStartsTheMusicAndReleasesThePicture
     const auto visitAndLeave = [](int number) {
         enter(song(number).scene());
         advance(3.4);
-        engine().tap(homeButton);
+        tapHome();
         advance(5);
         return Texture::liveBytes();
     };
     const std::size_t atMenu = visitAndLeave(lidahDanRasa);
     EXPECT_EQ(sceneName(), "SceneUtamaMenu");
-    EXPECT_THAT(take(Kind::sound), Not(Contains(HasSubstr("Lagu_"))));
+    EXPECT_THAT(take(journal::Kind::sound), Not(Contains(HasSubstr("Lagu_"))));
 
     install(song(1));
     EXPECT_EQ(visitAndLeave(1), atMenu);
@@ -139,7 +138,7 @@ TEST_F(SongSceneTest, EachSongKeepsItsOwnOrderOfAnnouncing)
         install(song(number));
         journal::take();
         enter(song(number).scene());
-        EXPECT_EQ(journal::take().at(0).kind == Kind::sound, spokenFirst) << number;
+        EXPECT_EQ(journal::take().at(0).kind == journal::Kind::sound, spokenFirst) << number;
     }
 }
 
@@ -149,9 +148,9 @@ TEST_F(SongSceneTest, OnlyTheFirstSongAsksForTwoInterstitialsWhenItReplays)
         TamroAudio::stopBackgroundMusic();
         startSong(number);
         TamroAds::showInterstitial(true); // The first request of a run shows nothing.
-        take(Kind::java);
+        take(journal::Kind::java);
         playTo(song(number).score.end + 6.5, 0.5);
-        EXPECT_THAT(take(Kind::java), Contains(HasSubstr("showInterstitialAds(true)")).Times(requests)) << number;
+        EXPECT_THAT(javaCalls("showInterstitialAds"), Contains("(true)").Times(requests)) << number;
     }
 }
 

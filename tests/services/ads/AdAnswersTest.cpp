@@ -2,13 +2,13 @@
 
 #include <gmock/gmock.h>
 
-namespace sonarin {
+namespace sonarin::test {
 namespace {
 
 using testing::ElementsAre;
 using testing::FieldsAre;
 
-TEST(AdAnswers, ARootOrAnElementOfTheWrongShapeIsMalformed)
+TEST(AdAnswersTest, ARootOrAnElementOfTheWrongShapeIsMalformed)
 {
     for (const char* text : {"", "<html>", "7", "null", R"([{"ads": []}])", R"({"ads": [{}, 1], "items": [[]]} )"}) {
         EXPECT_FALSE(parseHouseAdList(text)) << text;
@@ -20,7 +20,7 @@ TEST(AdAnswers, ARootOrAnElementOfTheWrongShapeIsMalformed)
     EXPECT_EQ(parseLocation("Indonesia"), "");
 }
 
-TEST(AdAnswers, AValueOfTheWrongTypeIsAMissingKey)
+TEST(AdAnswersTest, AValueOfTheWrongTypeIsAMissingKey)
 {
     const auto list = parseHouseAdList(R"({"title_id": 3, "desc_id": "d", "ads": [
         {"id_unit": "1", "name_unit": 1, "clickable": true, "url_image": null},
@@ -38,4 +38,4 @@ TEST(AdAnswers, AValueOfTheWrongTypeIsAMissingKey)
 }
 
 } // namespace
-} // namespace sonarin
+} // namespace sonarin::test

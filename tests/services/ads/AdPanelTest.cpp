@@ -46,19 +46,19 @@ protected:
 
 TEST_F(AdPanelTest, ShowsTheNativeAdBeforeTheInHouseOneBeforeTheOfflineOne)
 {
-    serve("/ad", "This answer puts the next one off for a minute");
+    server.serve("/ad", "This answer puts the next one off for a minute");
     launchAds();
     settledRequests(listPath, 1);
     expectShown("OFFLINE_ADS", "native_data/icon.png", "Tovani Musik", offlineAdPage);
 
-    serve(listPath, houseAd());
+    server.serve(listPath, houseAd());
     advance(25, 1);
     awaitFile("internal/unit1_ads.png");
     awaitFile("ad.json");
     expectShown("INTERNAL_ADS", "unit1_ads.png", "Mewarnai", server.url(clickPath));
     EXPECT_EQ(settledRequests(viewPath, 2), 2);
 
-    serve("/ad", nativeAd("Ceria"));
+    server.serve("/ad", nativeAd("Ceria"));
     emptyLayer();
     awaitNativeAd(61);
     expectShown("NATIVE_ADS", "adicon3.png", "Tentang Ceria", "https://example.org/Ceria");
@@ -69,11 +69,11 @@ TEST_F(AdPanelTest, ShowsTheNativeAdBeforeTheInHouseOneBeforeTheOfflineOne)
 
 TEST_F(AdPanelTest, TheCornerOpensTheAdThatItShowsEvenAfterAnotherHasArrived)
 {
-    serve("/ad", nativeAd("first"));
+    server.serve("/ad", nativeAd("first"));
     launchAds();
     awaitNativeAd(4);
     enter(song(3).scene());
-    serve("/ad", nativeAd("second"));
+    server.serve("/ad", nativeAd("second"));
     awaitNativeAd(61);
     EXPECT_THAT(tap(corner), ElementsAre("https://example.org/first"));
 
@@ -83,8 +83,8 @@ TEST_F(AdPanelTest, TheCornerOpensTheAdThatItShowsEvenAfterAnotherHasArrived)
 
 TEST_F(AdPanelTest, AnInHousePictureThatIsRubbishLeavesThePanelWithoutAnIcon)
 {
-    serve(listPath, houseAd(1, "/rubbish.png"));
-    serve("/rubbish.png", "rubbish");
+    server.serve(listPath, houseAd(1, "/rubbish.png"));
+    server.serve("/rubbish.png", "rubbish");
     launchAds();
     awaitFile("internal/unit1_ads.png");
     enter(song(3).scene());
@@ -114,8 +114,8 @@ TEST_F(AdPanelTest, TheTimeThatAFetchBlocksCountsForTheSongsTimeline)
     options.manualClock = false;
     startSong(3);
     // The download is refused at once, and the fetch that follows hangs until it is given up.
-    answer("/ad", [this](auto&, httplib::Response& response) {
-        if (requests("/ad") > 2)
+    server.answer("/ad", [this](auto&, httplib::Response& response) {
+        if (server.requests("/ad") > 2)
             server.hang();
         response.status = 503;
     });
@@ -124,7 +124,7 @@ TEST_F(AdPanelTest, TheTimeThatAFetchBlocksCountsForTheSongsTimeline)
     std::vector<std::pair<Clock::time_point, Duration>> frames;
     scene.scheduleEachFrame([&] {
         frames.emplace_back(Clock::now(), scene.time());
-        if (requests("/ad") >= 3) // The launch's fetch, the download, and the fetch that hung.
+        if (server.requests("/ad") >= 3) // The launch's fetch, the download, and the fetch that hung.
             sceneManager().end();
     });
     engine().run();
@@ -138,20 +138,17 @@ TEST_P(BrokenAdServicesTest, TheAppReachesTheMenuAndShowsTheOfflineAd)
 {
     for (const char* path : {"/ad", listPath, "/json/"}) {
         if (GetParam() == "hanging")
-            hang(path);
+            server.stall(path);
         if (GetParam() == "rubbish")
-            serve(path, R"({"items": "\u0000", "ads": [[{}]], "country": []})");
+            server.serve(path, R"({"items": "\u0000", "ads": [[{}]], "country": []})");
     }
     if (GetParam() == "refusing" || GetParam() == "unset")
         settings().houseAds.url = settings().nativeAds.url = settings().geolocation.url =
             GetParam() == "unset" ? "" : "https://127.0.0.1:1";
 
-    serve("/Rivar/songsdata/data.json", R"({"songs": []})");
+    server.serve("/Rivar/songsdata/data.json", R"({"songs": []})");
     install(song(3));
-    ASSERT_TRUE(waitUntil([] {
-        advance(0.5);
-        return sceneName() == "SceneUtamaMenu";
-    }));
+    ASSERT_TRUE(reachesMenu());
     expectShown("OFFLINE_ADS", "native_data/icon.png", "Tovani Musik", offlineAdPage);
     EXPECT_THAT(take(journal::Kind::error), IsEmpty());
 }

@@ -16,7 +16,7 @@ protected:
     /// Checks that the next attempt begins after so many seconds and no sooner, and lets it end.
     void expectAttemptAfter(int seconds)
     {
-        const int before = requests("/ad");
+        const int before = server.requests("/ad");
         advance(seconds - 1, 1);
         EXPECT_EQ(settledRequests("/ad", before), before);
         advance(1, 1);
@@ -37,13 +37,13 @@ TEST_F(NativeAdsTest, AsksEveryFiveTicksUntilItIsAnsweredAndThenEverySixtyOne)
     EXPECT_EQ(shownIcon(), "native_data/icon.png");
     EXPECT_EQ(NativeAds::getAdvertiserName(), "Tovani Musik");
 
-    serve("/ad", "<html>This is no ad at all</html>");
+    server.serve("/ad", "<html>This is no ad at all</html>");
     expectAttemptAfter(5);
-    serve("/ad", nativeAd("a", "/missing.png"));
+    server.serve("/ad", nativeAd("a", "/missing.png"));
     expectAttemptAfter(61);
     EXPECT_TRUE(NativeAds::isOfflineMode());
 
-    serve("/ad", nativeAd("a"));
+    server.serve("/ad", nativeAd("a"));
     expectAttemptAfter(61);
     awaitNativeAd(0);
     expectAttemptAfter(61);
@@ -52,8 +52,8 @@ TEST_F(NativeAdsTest, AsksEveryFiveTicksUntilItIsAnsweredAndThenEverySixtyOne)
 
 TEST_F(NativeAdsTest, ARequestUnderWayIsNotStartedAgain)
 {
-    serve("/ad", nativeAd("a", "/slow.png"));
-    hang("/slow.png");
+    server.serve("/ad", nativeAd("a", "/slow.png"));
+    server.stall("/slow.png");
     launchAds();
     expectAttemptAfter(4);
     advance(200, 1);
@@ -65,7 +65,7 @@ TEST_F(NativeAdsTest, KeepsTheThreeNewestIconsAndReportsOneViewOfEachAdThatIsSho
 {
     launchAds();
     for (const std::string name : {"a", "b", "c", "d"}) {
-        serve("/ad", nativeAd(name));
+        server.serve("/ad", nativeAd(name));
         awaitNativeAd(name == "a" ? 4 : 61);
         if (name == "c")
             continue;
@@ -74,16 +74,16 @@ TEST_F(NativeAdsTest, KeepsTheThreeNewestIconsAndReportsOneViewOfEachAdThatIsSho
         EXPECT_TRUE(shownIcon().starts_with(files::writablePath()));
         EXPECT_EQ(settledRequests("/seen/" + name, 1), 1);
     }
-    EXPECT_EQ(requests("/seen/c"), 0);
+    EXPECT_EQ(server.requests("/seen/c"), 0);
     EXPECT_TRUE(shownIcon().ends_with("/adicon6.png"));
     EXPECT_TRUE(!isOnDisk("adicon3.png") && isOnDisk("adicon4.png") && isOnDisk("adicon5.png"));
 }
 
 TEST_F(NativeAdsTest, TheTextFetchedAheadStandsInForAShortAnswer)
 {
-    serve("/ad", nativeAd("early"));
+    server.serve("/ad", nativeAd("early"));
     launchAds();
-    serve("/ad", R"({"items": [1]})");
+    server.serve("/ad", R"({"items": [1]})");
     awaitNativeAd(4);
     EXPECT_EQ(NativeAds::getAdvertiserName(), "early");
 
@@ -93,25 +93,26 @@ TEST_F(NativeAdsTest, TheTextFetchedAheadStandsInForAShortAnswer)
 
 TEST_F(NativeAdsTest, AnAdWithMissingKeysIsReportedAndEndsTheSearchForTheCountry)
 {
-    serve("/ad", fmt::format(R"({{"items": [{{"creative_url": "{}", "click_url": "", "displayed_advertiser": ""}}]}})",
+    server.serve("/ad",
+                 fmt::format(R"({{"items": [{{"creative_url": "{}", "click_url": "", "displayed_advertiser": ""}}]}})",
                              server.url("/unwanted.png")));
     launchAds();
     expectAttemptAfter(4);
     EXPECT_THAT(take(journal::Kind::java),
                 Contains("FirebaseWrapper.logEvent(PERINGATAN, Native_Key invalid : imp_url. title. )"));
-    EXPECT_EQ(requests("/unwanted.png"), 0);
+    EXPECT_EQ(server.requests("/unwanted.png"), 0);
 
-    serve("/ad", nativeAd("a"));
+    server.serve("/ad", nativeAd("a"));
     awaitNativeAd(61);
     EXPECT_EQ(settledRequests("/json/", 1), 1);
 }
 
 TEST_F(NativeAdsTest, AsksForTheCountryWithEachAdUntilItKnowsIt)
 {
-    serve("/ad", nativeAd("a"));
+    server.serve("/ad", nativeAd("a"));
     launchAds();
     EXPECT_EQ(settledRequests("/json/", 1), 1);
-    serve("/json/", R"({"country": "Indonesia"})");
+    server.serve("/json/", R"({"country": "Indonesia"})");
     awaitNativeAd(4);
     awaitFile("location.json");
     awaitNativeAd(61);
@@ -128,9 +129,9 @@ TEST_F(NativeAdsTest, ALateCountryNeitherEndsAnAdRequestNorIsTakenForItsAnswer)
             response.set_content(body, "text/plain");
         };
     };
-    answer("/json/", afterward(country, R"({"country": "Indonesia"})"));
-    answer("/slow.png", afterward(icon, "picture"));
-    serve("/ad", nativeAd("a", "/slow.png"));
+    server.answer("/json/", afterward(country, R"({"country": "Indonesia"})"));
+    server.answer("/slow.png", afterward(icon, "picture"));
+    server.serve("/ad", nativeAd("a", "/slow.png"));
     launchAds();
     expectAttemptAfter(4);
 
@@ -144,8 +145,8 @@ TEST_F(NativeAdsTest, ALateCountryNeitherEndsAnAdRequestNorIsTakenForItsAnswer)
 
 TEST_F(NativeAdsTest, AnIconThatIsNoPictureTakesTheClientOfflineUnseen)
 {
-    serve("/ad", nativeAd("a", "/rubbish.png"));
-    serve("/rubbish.png", "rubbish");
+    server.serve("/ad", nativeAd("a", "/rubbish.png"));
+    server.serve("/rubbish.png", "rubbish");
     launchAds();
     awaitNativeAd(4);
     EXPECT_EQ(shownIcon(), "native_data/icon.png");
@@ -162,12 +163,12 @@ TEST_F(NativeAdsTest, OnlyWebAddressesAreFetchedOrOpened)
                                            "imp_url": "file:///dev/zero", "click_url": "file:///bin/sh"}}]}})",
                            icon);
     };
-    serve("/ad", adWith("file://" SONARIN_BUILD_DIR "/content/server/ads/native.png"));
+    server.serve("/ad", adWith("file://" + served("ads/native.png")));
     launchAds();
     expectAttemptAfter(4);
     EXPECT_FALSE(isOnDisk("adicon3.png"));
 
-    serve("/ad", adWith(server.url("/icon.png")));
+    server.serve("/ad", adWith(server.url("/icon.png")));
     awaitNativeAd(61);
     shownIcon();
     NativeAds::TextAdsClickCallback(nullptr);

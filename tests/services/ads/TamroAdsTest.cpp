@@ -23,14 +23,12 @@ struct ReadyNetworks : java::Side {
 class TamroAdsTest : public EngineTest {
 protected:
     TamroAdsTest() { java::setSide(std::make_unique<ReadyNetworks>()); }
-
-    std::vector<std::string> sent() { return take(journal::Kind::java); }
 };
 
 TEST_F(TamroAdsTest, EachServiceReachesItsOwnNetworkFromTheSecondInterstitialOn)
 {
     TamroAds::showInterstitial(true);
-    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_THAT(take(journal::Kind::java), IsEmpty());
 
     const std::vector<std::string> expected[] = {
         {"AdMobBannerWrapper.hideBanner()", "AdMobInterstitialAdsWrapper.showInterstitialAds(false)"},
@@ -44,7 +42,7 @@ TEST_F(TamroAdsTest, EachServiceReachesItsOwnNetworkFromTheSecondInterstitialOn)
         TamroAds::_AdServiceID = service;
         TamroAds::hideBanner();
         TamroAds::showInterstitial(false);
-        EXPECT_EQ(sent(), expected[service]);
+        EXPECT_EQ(take(journal::Kind::java), expected[service]);
     }
 }
 
@@ -53,8 +51,8 @@ TEST_F(TamroAdsTest, KidozStandsInWhenAdMobCannotAnswer)
     java::setSide(nullptr);
     TamroAds::showInterstitial(false);
     TamroAds::showInterstitial(true);
-    EXPECT_THAT(sent(), ElementsAre("AdMobInterstitialAdsWrapper.isInterstitialReady()",
-                                    "KidozInterstitialAdsWrapper.showInterstitialAds(true)"));
+    EXPECT_THAT(take(journal::Kind::java), ElementsAre("AdMobInterstitialAdsWrapper.isInterstitialReady()",
+                                                       "KidozInterstitialAdsWrapper.showInterstitialAds(true)"));
 }
 
 TEST_F(TamroAdsTest, ALateBannerIsHiddenAgainOnlyWhenTheSceneWantsNone)
@@ -62,12 +60,13 @@ TEST_F(TamroAdsTest, ALateBannerIsHiddenAgainOnlyWhenTheSceneWantsNone)
     TamroAds::showBanner();
     TamroAdsListener::onBannerLoaded();
     TamroAdsListener::onBannerFailedToLoad();
-    EXPECT_THAT(sent(), ElementsAre("AdMobBannerWrapper.hideBanner()", "AdMobBannerWrapper.showBanner()"));
+    EXPECT_THAT(take(journal::Kind::java),
+                ElementsAre("AdMobBannerWrapper.hideBanner()", "AdMobBannerWrapper.showBanner()"));
 
     TamroAds::hideBanner();
     TamroAdsListener::onBannerLoaded();
     TamroAdsListener::onBannerFailedToLoad();
-    EXPECT_EQ(sent(), std::vector<std::string>(3, "AdMobBannerWrapper.hideBanner()"));
+    EXPECT_EQ(take(journal::Kind::java), std::vector<std::string>(3, "AdMobBannerWrapper.hideBanner()"));
 }
 
 } // namespace

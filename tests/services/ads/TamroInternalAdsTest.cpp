@@ -27,7 +27,7 @@ TEST_F(TamroInternalAdsTest, AnyFailedDownloadIsRetriedEveryTwentyFiveSeconds)
     EXPECT_FALSE(TamroInternalAds::isAdLoaded(1));
     EXPECT_THAT(opened(), IsEmpty());
 
-    serve(listPath, houseAd(0, "/missing.png"));
+    server.serve(listPath, houseAd(0, "/missing.png"));
     advance(24, 1);
     EXPECT_EQ(settledRequests(listPath, 1), 1);
     emptyLayer();
@@ -35,7 +35,7 @@ TEST_F(TamroInternalAdsTest, AnyFailedDownloadIsRetriedEveryTwentyFiveSeconds)
     EXPECT_EQ(settledRequests("/missing.png", 1), 1);
     EXPECT_THAT(opened(), IsEmpty());
 
-    serve(listPath, houseAd(1));
+    server.serve(listPath, houseAd(1));
     advance(25, 1);
     awaitFile("internal/unit1_ads.png");
     EXPECT_THAT(opened(), ElementsAre(server.url(clickPath)));
@@ -45,7 +45,7 @@ TEST_F(TamroInternalAdsTest, AnyFailedDownloadIsRetriedEveryTwentyFiveSeconds)
 
 TEST_F(TamroInternalAdsTest, AMalformedListChangesNothingAndIsNotRetried)
 {
-    serve(listPath, R"({"title_id": "Mewarnai", "ads": [7]})");
+    server.serve(listPath, R"({"title_id": "Mewarnai", "ads": [7]})");
     launchAds();
     awaitFile("internal/TAMAds.json");
     advance(60, 1);
@@ -58,8 +58,8 @@ TEST_F(TamroInternalAdsTest, AnEleventhPictureTakesTheFirstOnesSlotAndAnEmptyOne
     std::string units = fmt::format(R"({{"id_unit": 1, "url_image": "{}"}})", server.url("/icon.png"));
     for (int id = 2; id <= 11; ++id)
         units += fmt::format(R"(, {{"id_unit": {}, "url_image": "{}"}})", id, server.url("/empty.png"));
-    serve(listPath, R"({"ads": [)" + units + "]}");
-    serve("/empty.png", "");
+    server.serve(listPath, R"({"ads": [)" + units + "]}");
+    server.serve("/empty.png", "");
     launchAds();
     for (int id = 2; id <= 11; ++id) {
         awaitFile(fmt::format("internal/unit{}_ads.png", id));
@@ -68,7 +68,7 @@ TEST_F(TamroInternalAdsTest, AnEleventhPictureTakesTheFirstOnesSlotAndAnEmptyOne
     advance(25, 1);
     EXPECT_EQ(settledRequests(listPath, 1), 1);
     EXPECT_FALSE(TamroInternalAds::isAdLoaded(1));
-    EXPECT_EQ(requests("/v1/ads_view/2/com.example.sonarin/android"), 0);
+    EXPECT_EQ(server.requests("/v1/ads_view/2/com.example.sonarin/android"), 0);
 }
 
 } // namespace
