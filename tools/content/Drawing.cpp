@@ -23,7 +23,7 @@ auto checked(const Path& file, auto function, auto... arguments)
 
 Handle<RsvgHandle, g_object_unref> load(const Path& file, const pugi::xml_document& document)
 {
-    const std::string svg = textOf(document);
+    const std::string svg = textOf(document.root());
     return Handle<RsvgHandle, g_object_unref>(
         checked(file, rsvg_handle_new_from_data, reinterpret_cast<const guint8*>(svg.data()), svg.size()));
 }

@@ -90,7 +90,7 @@ public:
 
     pugi::xml_document run()
     {
-        auto root = copyElement({main_, main_.document.document_element()}, result_, readPalette(sources_));
+        auto root = copyElement({main_, main_.document.document_element()}, result_.root(), readPalette(sources_));
         setAttribute(root, "xmlns", "http://www.w3.org/2000/svg");
         auto defs = root.prepend_child("defs");
         for (const auto definition : definitions_.children())
@@ -197,7 +197,7 @@ private:
     /// Gives the id of a copy of a gradient, clip path or the like, made with the variables of what refers to it.
     std::string define(const Original& original, const Variables& variables)
     {
-        auto copy = copyBorrowed(original, definitions_, variables);
+        auto copy = copyBorrowed(original, definitions_.root(), variables);
         if (std::string_view(copy.name()) == "clipPath")
             dissolveGroups(copy);
 

@@ -11,6 +11,7 @@ namespace {
 Packing packCutouts(const std::vector<Cutout>& cutouts)
 {
     std::vector<Size> sizes;
+    sizes.reserve(cutouts.size());
     for (const Cutout& cutout : cutouts)
         sizes.push_back(cutout.image.size());
     return pack(sizes);

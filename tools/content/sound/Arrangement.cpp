@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <ranges>
 #include <span>
 
 namespace sonarin::content {
@@ -66,6 +67,7 @@ BeatGrid gridFor(std::span<const SungLine> lines, double end, const Style& style
 std::vector<int> syllablesByStep(const Lyric& lyric, std::span<const WipeStep> wipe)
 {
     std::vector<int> byPhrase;
+    byPhrase.reserve(lyric.phrases.size());
     for (const Phrase& phrase : lyric.phrases)
         byPhrase.push_back(static_cast<int>(phrase.syllables.size()));
 
@@ -119,10 +121,10 @@ private:
     void placeLines()
     {
         int next = grid_.beats();
-        for (auto sung = lines_.rbegin(); sung != lines_.rend(); ++sung) {
-            sung->beat = grid_.downbeatNear(sung->lightsAt);
-            sung->room = next - sung->beat;
-            next = sung->beat;
+        for (SungLine& sung : lines_ | std::views::reverse) {
+            sung.beat = grid_.downbeatNear(sung.lightsAt);
+            sung.room = next - sung.beat;
+            next = sung.beat;
         }
     }
 
