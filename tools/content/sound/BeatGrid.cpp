@@ -31,6 +31,18 @@ int beatsIn(double gap, double bar)
     return beatsPerBar / 2 * std::max(1, static_cast<int>(std::lround(2 * gap / bar)));
 }
 
+/// Adds the beats from the start of the music, at the pace of the first verse.
+void addIntroduction(std::vector<BeatGrid::Anchor>& anchors)
+{
+    constexpr std::size_t verse = 4;
+    const BeatGrid::Anchor verseEnd = anchors[std::min(verse, anchors.size() - 1)];
+    const double bar = (verseEnd.seconds - anchors[0].seconds) / verseEnd.beat * beatsPerBar;
+    const int beats = beatsIn(anchors[0].seconds, bar);
+    for (BeatGrid::Anchor& anchor : anchors)
+        anchor.beat += beats;
+    anchors.emplace(anchors.begin());
+}
+
 /// Draws each anchor towards where an even tempo between its neighbours would put it.
 void steady(std::vector<BeatGrid::Anchor>& anchors)
 {
@@ -56,13 +68,11 @@ BeatGrid::BeatGrid(std::vector<Anchor> anchors, const Style& style)
 BeatGrid BeatGrid::fit(std::span<const double> downbeats, const Style& style)
 {
     const double bar = barSeconds(downbeats);
-    std::vector<Anchor> anchors;
+    std::vector<Anchor> anchors{{0, downbeats.front()}};
+    for (const double seconds : downbeats.subspan(1))
+        anchors.push_back({anchors.back().beat + beatsIn(seconds - anchors.back().seconds, bar), seconds});
     if (downbeats.front() >= bar)
-        anchors.emplace_back();
-    for (const double seconds : downbeats) {
-        const int beat = anchors.empty() ? 0 : anchors.back().beat + beatsIn(seconds - anchors.back().seconds, bar);
-        anchors.push_back({beat, seconds});
-    }
+        addIntroduction(anchors);
     steady(anchors);
     return {std::move(anchors), style};
 }
