@@ -22,7 +22,7 @@ public:
     static std::unique_ptr<Skeleton> create(const std::string& jsonFile, const std::string& atlasFile,
                                             double scale = 1);
 
-    /// Has workers read the files, and keeps them ready for `create` for as long as the result is held.
+    /// Has a worker read the two files, and keeps them ready for `create` for as long as the result is held.
     static std::shared_ptr<void> readAhead(const std::string& jsonFile, const std::string& atlasFile);
 
     /// A stand-in that shows nothing and takes any animation name without a word.

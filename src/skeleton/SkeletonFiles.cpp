@@ -1,7 +1,6 @@
 #include "skeleton/SkeletonFiles.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/MainQueue.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Files.h"
@@ -59,18 +58,6 @@ SkeletonFiles::SkeletonFiles(std::string jsonFile, std::string atlasFile)
 {
 }
 
-void SkeletonFiles::readAhead()
-{
-    // Only the atlas knows the pages, and only the main thread may ask for textures.
-    worker::post([contents = contents_, weak = weak_from_this()]() mutable {
-        contents.get();
-        mainQueue::post([weak] {
-            if (const auto self = weak.lock())
-                self->decodePagesAhead();
-        });
-    });
-}
-
 bool SkeletonFiles::load()
 {
     const Contents& contents = contents_.get();
@@ -104,12 +91,6 @@ try {
 std::string SkeletonFiles::pathOf(const Atlas::Page& page) const
 {
     return std::filesystem::path(atlasFile_).replace_filename(page.file);
-}
-
-void SkeletonFiles::decodePagesAhead()
-{
-    for (const Atlas::Page& page : contents_.get().atlas.pages)
-        pagesAhead_.push_back(textures::decodeAhead(pathOf(page)));
 }
 
 } // namespace sonarin

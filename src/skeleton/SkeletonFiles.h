@@ -12,15 +12,15 @@ namespace sonarin {
 class Texture;
 
 /// A skeleton file, its atlas and the atlas's pages, read once and shared for as long as anybody holds them.
-class SkeletonFiles : public std::enable_shared_from_this<SkeletonFiles> {
+class SkeletonFiles {
 public:
     /// Reads nothing yet.
     static std::shared_ptr<SkeletonFiles> share(const std::string& jsonFile, const std::string& atlasFile);
 
     SkeletonFiles(std::string jsonFile, std::string atlasFile);
 
-    /// Has workers read the files and decode the pages.
-    void readAhead();
+    /// Has a worker read the skeleton file and the atlas.
+    void readAhead() const { contents_.start(); }
 
     /// Finishes what is left to read. False when a file is unusable, which is logged once.
     bool load();
@@ -41,12 +41,10 @@ private:
     static Contents read(const std::string& jsonFile, const std::string& atlasFile);
 
     std::string pathOf(const Atlas::Page& page) const;
-    void decodePagesAhead();
 
     std::string jsonFile_;
     std::string atlasFile_;
     Ahead<Contents> contents_;
-    std::vector<std::shared_ptr<void>> pagesAhead_;
     std::vector<std::shared_ptr<Texture>> pages_;
 };
 

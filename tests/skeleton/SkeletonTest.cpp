@@ -2,7 +2,6 @@
 
 #include "content/Image.h"
 #include "engine/base/Journal.h"
-#include "engine/base/MainQueue.h"
 #include "engine/base/Worker.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
@@ -200,8 +199,6 @@ TEST_F(SkeletonTest, AStandInTakesEveryCallInSilence)
 TEST_F(SkeletonTest, WhatWasReadAheadIsNotReadAgainUntilItIsLetGo)
 {
     auto held = Skeleton::readAhead(json, atlas);
-    worker::waitUntilIdle();
-    mainQueue::drain();
     worker::waitUntilIdle();
     files::remove(json);
     files::remove(atlas);

@@ -27,7 +27,7 @@ public:
         const std::lock_guard lock(mutex_);
         tasks_.push_back(std::move(task));
         ++unfinished_;
-        if (threads_.size() < std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u))
+        if (threads_.size() < maxThreads_)
             threads_.emplace_back(&Pool::work, this);
         wake_.notify_one();
     }
@@ -56,6 +56,7 @@ private:
         }
     }
 
+    const unsigned maxThreads_ = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;

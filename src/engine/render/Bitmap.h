@@ -5,6 +5,7 @@
 #include "engine/render/Image.h"
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace sonarin {

@@ -44,6 +44,13 @@ void startCodecs()
     std::call_once(once, IMG_Init, IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
+/// A surface on the image's own pixels.
+Surface viewOf(const Image& image)
+{
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(image.pixels().data()), image.width(),
+                                                      image.height(), 32, image.width() * 4, SDL_PIXELFORMAT_RGBA32));
+}
+
 } // namespace
 
 Image::Image(int width, int height) : width_(width), height_(height), pixels_(width * height, Color{0, 0, 0, 0}) {}
@@ -62,22 +69,10 @@ std::optional<Image> Image::fromSurface(SDL_Surface& surface)
 {
     if (surface.w > maxSide || surface.h > maxSide)
         return std::nullopt;
-    Surface converted;
-    if (surface.format->format != SDL_PIXELFORMAT_RGBA32) {
-        converted.reset(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-        if (!converted)
-            return std::nullopt;
-    }
-    const SDL_Surface& source = converted ? *converted : surface;
-
-    Image image;
-    image.width_ = source.w;
-    image.height_ = source.h;
-    image.pixels_.reserve(source.w * source.h);
-    for (int y = 0; y < source.h; ++y) {
-        const auto* row = reinterpret_cast<const Color*>(static_cast<const char*>(source.pixels) + y * source.pitch);
-        image.pixels_.insert(image.pixels_.end(), row, row + source.w);
-    }
+    Image image(surface.w, surface.h);
+    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(&surface, nullptr, viewOf(image).get(), nullptr) != 0)
+        return std::nullopt;
     for (Color& pixel : image.pixels_)
         if (pixel.a != 255)
             pixel = pixel.a == 0 ? Color{0, 0, 0, 0} : pixel.premultiplied();
@@ -87,8 +82,7 @@ std::optional<Image> Image::fromSurface(SDL_Surface& surface)
 bool Image::savePng(const std::string& path) const
 {
     startCodecs();
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels_.data()), width_, height_, 32,
-                                                             width_ * 4, SDL_PIXELFORMAT_RGBA32));
+    const Surface surface = viewOf(*this);
     return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
 }
 

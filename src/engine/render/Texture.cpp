@@ -8,8 +8,8 @@
 namespace sonarin {
 namespace {
 
-/// About eight full-window pictures.
-constexpr std::size_t deviceBudget = 32 << 20;
+/// About six full-window pictures.
+constexpr std::size_t deviceBudget = 24 << 20;
 
 std::size_t totalBytes = 0;
 std::size_t uploadedBytes = 0;

@@ -83,11 +83,15 @@ void SongScene::announce()
 void SongScene::readAhead()
 {
     const std::string folder = TamroRes::getCurrentPath();
-    for (const std::string& picture : files::list(folder + "gfx"))
-        readAhead_.push_back(textures::decodeAhead(picture));
-    for (const std::string& file : files::list(folder + "spine"))
+    // The skeletons come first, since the set-up is about to ask for most of them.
+    for (const std::string& file : files::list(folder + "spine")) {
         if (file.ends_with(".json"))
             readAhead_.push_back(Skeleton::readAhead(file, std::filesystem::path(file).replace_extension(".atlas")));
+        else if (!file.ends_with(".atlas"))
+            readAhead_.push_back(textures::decodeAhead(file));
+    }
+    for (const std::string& picture : files::list(folder + "gfx"))
+        readAhead_.push_back(textures::decodeAhead(picture));
     for (const char* particle : {packaged::sparkle, packaged::star})
         readAhead_.push_back(textures::decodeAhead(particle));
     std::ranges::move(TamroGUI::readAheadPanelReplay(), std::back_inserter(readAhead_));
