@@ -43,8 +43,7 @@ protected:
         const Catalogue catalogue = Catalogue::parse(text).value();
         for (const Catalogue::Entry& entry : catalogue.entries)
             holdTransfer(entry.song.codename);
-        for (const std::string& file : files::list("gfx"))
-            pictures_.push_back(textures::decodeAhead(file));
+        keepDecoded("gfx");
     }
 
     void act()
@@ -102,6 +101,14 @@ private:
             if (shows(picture, all))
                 return name;
         return sceneName();
+    }
+
+    /// Decoding every picture at every visit would take most of the test's time.
+    void keepDecoded(const std::string& folder)
+    {
+        for (const std::string& file : files::list(folder))
+            if (file.ends_with(".png") || file.ends_with(".jpg"))
+                pictures_.push_back(textures::decodeAhead(file));
     }
 
     double between(double least, double most) { return std::uniform_real_distribution(least, most)(random_); }
@@ -239,12 +246,13 @@ private:
         transfers_.at(codename).set_value(fate);
         ASSERT_TRUE(waitUntil([&] { return !SongsVar::isDownloading(codename); }));
         ASSERT_EQ(SongsVar::isInstalled(codename), fate == Fate::whole);
+        keepDecoded(files::writablePath() + SongsVar::find(codename)->path);
         seen.insert(fate == Fate::whole ? "download" : "failed download");
         holdTransfer(codename);
     }
 
     std::mt19937 random_{seed()};
-    std::vector<std::shared_ptr<void>> pictures_; ///< The packaged ones, decoded once and not at every page.
+    std::vector<std::shared_ptr<void>> pictures_;
     std::optional<Vec2> finger_;
     std::map<std::string, std::promise<Fate>> transfers_;
 };
