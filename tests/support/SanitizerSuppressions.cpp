@@ -12,8 +12,9 @@ extern "C" int dlclose(void* /*library*/) noexcept
 }
 
 /// The thread sanitizer sees what these two allocate and copy, but not the atomics that guard it: those of
-/// cpp-httplib's local statics, and of the pixel formats that SDL shares. Our own accesses are all still checked.
+/// cpp-httplib's local statics, and of the pixel formats that SDL shares. Only a report that passes through one of
+/// them is dropped. (`called_from_lib` would also hide their mutexes, and so make new reports.)
 extern "C" const char* __tsan_default_suppressions()
 {
-    return "called_from_lib:libcpp-httplib.so\ncalled_from_lib:libSDL2-2.0.so\n";
+    return "race:libcpp-httplib.so\nrace:libSDL2-2.0.so\n";
 }

@@ -77,7 +77,7 @@ void NavPanel::restoreButtons()
 
 void NavPanel::press(Vec2 point)
 {
-    releaseButton(); // The exit panel may have kept the last release from it.
+    releaseButton(); // The system may have lost the last release.
     for (int i = 0; i < std::ssize(layout); ++i) {
         if (buttons()[i]->tag() != currentPageTag && holds(*buttons()[i], point)) {
             pressedNav = i;

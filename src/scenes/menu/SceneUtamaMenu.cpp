@@ -189,6 +189,11 @@ void SceneUtamaMenu::onKeyPressed(Key key)
 
 void SceneUtamaMenu::showExitPanel()
 {
+    // What a finger holds would stay pressed, since its release no longer counts.
+    navPanel->release();
+    themeTiles.release({});
+    appTiles.release({});
+
     exitPanelShown = true;
     TamroGUI::showPanelExit(this, 99, bind(&SceneUtamaMenu::ButtonCloseCallback),
                             bind(&SceneUtamaMenu::ButtonKeluarCallback), bind(&SceneUtamaMenu::ButtonReviewCallback));

@@ -92,6 +92,21 @@ TEST_F(SceneUtamaMenuTest, ATileThatWasPressedGoesWithItsPage)
     EXPECT_THAT(take(journal::Kind::url), IsEmpty());
 }
 
+TEST_F(SceneUtamaMenuTest, WhatIsHeldAsTheExitPanelOpensDoesNotStayPressed)
+{
+    for (const auto& [point, picture] :
+         {std::pair{infoButton, "ButtonInformasiKuning1.png"}, {firstTheme, "PanelSub.png"}}) {
+        const Vec2 atRest = node(picture).scale;
+        engine().input(Touch{Touch::Phase::began, GlobalVar::at(point)});
+        advance(0.5);
+        engine().pressBack();
+        engine().input(Touch{Touch::Phase::ended, GlobalVar::at(point)});
+        engine().pressBack();
+        advance(1);
+        EXPECT_TRUE(isNear(node(picture).scale, atRest)) << picture;
+    }
+}
+
 TEST_F(SceneUtamaMenuTest, TheSongListWaitsForItsTilesAndHasNoNavigation)
 {
     tap(firstTheme);
