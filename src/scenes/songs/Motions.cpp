@@ -73,7 +73,7 @@ void scrollBand(Node* first, Node* second, double seconds, Vec2 stride)
 
 void scrollBand(Node* first, Node* second, const Action& oneStride, Vec2 stride)
 {
-    const Action goBack = moveBy(0, stride * -2); // In no time, so it is never seen on its way.
+    const Action goBack = sequence(hide(), moveBy(0, stride * -2), show());
     first->run(forever(oneStride, goBack, oneStride));
     second->run(forever(oneStride, oneStride, goBack));
 }

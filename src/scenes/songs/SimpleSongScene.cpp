@@ -14,12 +14,21 @@ void SimpleSongScene::buildStage()
 {
     Sprite* bgScene = addPicture(this, picture_, centre);
     if (scroll_ != Scroll::none) {
-        const Vec2 stride{scroll_ == Scroll::left ? -1366.0 : 1366.0, 0};
         bgScene1 = bgScene;
-        bgScene2 = addPicture(this, picture_, centre - stride);
-        scrollBand(bgScene1, bgScene2, 20, stride);
+        bgScene2 = addPicture(this, picture_, centre - stride());
     }
     layerScene = addLayer(this, 2);
+}
+
+void SimpleSongScene::startBackground()
+{
+    if (scroll_ != Scroll::none)
+        scrollBand(bgScene1, bgScene2, 20, stride());
+}
+
+Vec2 SimpleSongScene::stride() const
+{
+    return {scroll_ == Scroll::left ? -1366.0 : 1366.0, 0};
 }
 
 void SimpleSongScene::songEnd()

@@ -13,7 +13,10 @@ protected:
 
 private:
     void buildStage() override;
+    void startBackground() override;
     void songEnd() override;
+    /// How far the picture scrolls in 20 s.
+    Vec2 stride() const;
 
     std::string_view picture_;
     Scroll scroll_;

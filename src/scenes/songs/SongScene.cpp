@@ -58,25 +58,28 @@ void SongScene::onEnter()
 
 void SongScene::setUp()
 {
+    using enum SongVariants::Reports;
+    if (variants_.reports == first)
+        report();
     TamroRes::currentSceneName = score_.name;
     readAhead();
-    announce();
+    if (variants_.reports == beforeSpokenTitle)
+        report();
+    TamroAudio::playEffectNormal(TamroRes::getCurrentPath() + "sfx/judul");
+    if (variants_.reports == afterSpokenTitle)
+        report();
     TamroGUI::indexLagu = score_.number;
     buildStage();
     addLyricLine();
     addHomeButton();
     playOpening();
+    startBackground();
 }
 
-void SongScene::announce()
+void SongScene::report()
 {
-    const auto speakTitle = [] { TamroAudio::playEffectNormal(TamroRes::getCurrentPath() + "sfx/judul"); };
-    if (!variants_.reportsBeforeSpokenTitle)
-        speakTitle();
     TamroAnalytics::logScreen(std::string(score_.name));
     TamroAds::showBanner();
-    if (variants_.reportsBeforeSpokenTitle)
-        speakTitle();
 }
 
 // Workers read all the song's pictures and skeletons during its title, so that no frame of it waits for a file.
@@ -167,8 +170,11 @@ void SongScene::playOpening()
 {
     frozen = true;
     CustomVar::addTopRightNative(this);
-    statAwal();
+    if (!variants_.startStateAfterTitle)
+        statAwal();
     addTitle();
+    if (variants_.startStateAfterTitle)
+        statAwal();
 }
 
 void SongScene::addTitle()
@@ -179,7 +185,7 @@ void SongScene::addTitle()
     Action wipe = sequence(together(progressTo(variants_.titleWipe, 100), moveBy(variants_.titleWipe, {50, 0})),
                            delay(1.75), fadeOut(0.25), call([this] { afterOpening(); }));
     if (variants_.ambience == SongVariants::Ambience::secondAfterMusic)
-        wipe.then(after(1, call([this] { startSpine(); })));
+        wipe.then(fadeOut(1)).then(call([this] { startSpine(); }));
     title->run(std::move(wipe));
 
     const double width = title->contentSize().width;
@@ -196,9 +202,7 @@ void SongScene::afterOpening()
     TamroAudio::playBackgroundMusic(score_.music(), false);
     if (variants_.ambience == SongVariants::Ambience::withMusic)
         startSpine();
-
-    // The music starts only now, however late in a long frame this call was due, and the lyrics must keep with it.
-    run(sequence(Action(runningScene()->restOfFrame()), timeline()));
+    run(timeline());
 }
 
 Action SongScene::timeline()

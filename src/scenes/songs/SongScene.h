@@ -40,6 +40,8 @@ protected:
     virtual void buildStage() = 0;
     /// Puts the stage into the state in which the title finds it.
     virtual void statAwal() {}
+    /// Sets the background moving, once the opening is under way.
+    virtual void startBackground() {}
     /// Shows the replay panel. A song that stops or hides something at its end wraps this.
     virtual void songEnd();
 
@@ -74,7 +76,7 @@ private:
     static std::unique_ptr<Scene> stage(std::unique_ptr<SongScene> song, Factory freshCopy);
 
     void setUp();
-    void announce();
+    void report();
     void readAhead();
     void addLyricLine();
     void addHomeButton();

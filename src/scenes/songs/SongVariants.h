@@ -20,13 +20,18 @@ struct SongVariants {
     /// Who calls `startSpine`.
     enum class Ambience { byTimeline, withMusic, secondAfterMusic };
 
-    bool setsUpOnEnter = false;            ///< Not before the fade towards the song, but when that starts.
-    bool reportsBeforeSpokenTitle = false; ///< The screen report and the banner come first.
-    int frontZ = 2;                        ///< Of the lyric line and the Home button.
+    /// When the screen report and the banner come: after the spoken title, before it, or before the song's folder is
+    /// even chosen.
+    enum class Reports { afterSpokenTitle, beforeSpokenTitle, first };
+
+    bool setsUpOnEnter = false; ///< Not before the fade towards the song, but when that starts.
+    Reports reports = Reports::afterSpokenTitle;
+    int frontZ = 2; ///< Of the lyric line and the Home button.
 
     double titleScale = 1;
     double titleWipe = 1.5; ///< Seconds; the music starts two seconds later.
     TitleSparkle sparkle = TitleSparkle::glow();
+    bool startStateAfterTitle = false; ///< `statAwal` comes once the title and its sparkle are made, not before.
     Ambience ambience = Ambience::byTimeline;
 
     bool keepsBannerAtEnd = false;

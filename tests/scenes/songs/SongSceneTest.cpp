@@ -63,14 +63,14 @@ TEST_F(SongSceneTest, ALineLightsUpInItsStepsAndTheNextReplacesItInMidFade)
     EXPECT_EQ(node("Lirik2b.png").percent, 0);
 }
 
-TEST_F(SongSceneTest, LyricsKeepWithMusicThatAStallStartedLate)
+TEST_F(SongSceneTest, TheTimelineCountsFromTheEndOfTheTitleEvenInALongFrame)
 {
     install(song(lidahDanRasa));
     enter(song(lidahDanRasa).scene());
     advance(3.4);
     advance(1, 1);
     EXPECT_TRUE(TamroAudio::isBackgroundMusicPlaying());
-    advance(20.49);
+    advance(19.59);
     EXPECT_THAT(nodes("Lirik1a.png"), IsEmpty());
     advance(0.01);
     EXPECT_THAT(nodes("Lirik1a.png"), Not(IsEmpty()));

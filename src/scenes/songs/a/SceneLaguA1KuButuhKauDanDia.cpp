@@ -53,7 +53,8 @@ const SongScore SceneLaguA1KuButuhKauDanDia::score{
 // clang-format on
 
 SceneLaguA1KuButuhKauDanDia::SceneLaguA1KuButuhKauDanDia()
-    : SongScene(score, {.ambience = SongVariants::Ambience::secondAfterMusic,
+    : SongScene(score, {.startStateAfterTitle = true,
+                        .ambience = SongVariants::Ambience::secondAfterMusic,
                         .interstitialAfterSilence = true,
                         .interstitialOnReplay = true})
 {

@@ -69,6 +69,7 @@ Action swim(const Action& bob, double seconds, double secondRise)
 SceneLaguC1AirMengalir::SceneLaguC1AirMengalir()
     : SongScene(score, {.titleWipe = 1.25,
                         .sparkle = TitleSparkle::burst(100, 10),
+                        .startStateAfterTitle = true,
                         .ambience = SongVariants::Ambience::secondAfterMusic})
 {
 }

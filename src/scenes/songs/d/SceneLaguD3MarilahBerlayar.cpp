@@ -176,8 +176,10 @@ void SceneLaguD3MarilahBerlayar::startSpine()
 
 void SceneLaguD3MarilahBerlayar::shipRidesTheWaves()
 {
-    runOnEach({kapalBawah, kapalAtas, bendera, cewek, cowok, kapten}, forever(hop(0.75, 5), hop(0.9, 5), hop(1.1, 5)));
+    const Action bob = forever(hop(0.75, 5), hop(0.9, 5), hop(1.1, 5));
+    runOnEach({kapalBawah, kapalAtas, bendera}, bob);
     kapalJangkar->run(forever(swell(0.75, 0.275, 10), swell(0.9, 0.35, 8), swell(1.1, 0.45, 6)));
+    runOnEach({cewek, cowok, kapten}, bob);
 }
 
 // The steps
@@ -232,7 +234,8 @@ void SceneLaguD3MarilahBerlayar::crewWatchesTheGulls()
 void SceneLaguD3MarilahBerlayar::monthsPass()
 {
     layerScene->setVisible(false);
-    int page = months - 4 * (layerScene->tag() - firstLeg);
+    const int leg = layerScene->tag();
+    int page = leg == firstLeg ? months : leg == secondLeg ? months - 4 : months - 8;
     if (layerScene->tag() == secondLeg)
         layerScene->setTag(lastLeg);
     for (const double wait : {1.0, 2.7, 4.4, 6.1})
@@ -266,7 +269,8 @@ void SceneLaguD3MarilahBerlayar::crewDances()
 void SceneLaguD3MarilahBerlayar::shipSailsAway()
 {
     playLumba();
-    runOnEach(shipParts(), sequence(thereAndBack(2, {0, -20}), moveBy(8.5, {-1200, 0})));
+    runOnEach({riakAir, bendera, kapalBawah, kapalAtas, kapalJangkar, cewek, cowok, kapten},
+              sequence(thereAndBack(2, {0, -20}), moveBy(8.5, {-1200, 0})));
     awan1->run(sequence(thereAndBack(3.5, {0, -50}), moveBy(7, {-800, 0})));
     gullsCross(sequence(moveBy(6.5, {-2000, 0}), scaleTo(0.1, {-1, 1}), moveBy(6.5, {2000, 0})));
 }

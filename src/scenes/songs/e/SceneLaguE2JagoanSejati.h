@@ -10,7 +10,7 @@ public:
     static const SongScore score;
     static std::unique_ptr<Scene> scene() { return create<SceneLaguE2JagoanSejati>(); }
 
-    SceneLaguE2JagoanSejati() : SongScene(score, {.reportsBeforeSpokenTitle = true}) {}
+    SceneLaguE2JagoanSejati() : SongScene(score, {.reports = SongVariants::Reports::beforeSpokenTitle}) {}
 
 private:
     void buildStage() override;

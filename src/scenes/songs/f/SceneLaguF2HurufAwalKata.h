@@ -13,7 +13,7 @@ public:
     static const SongScore score;
     static std::unique_ptr<Scene> scene() { return create<SceneLaguF2HurufAwalKata>(); }
 
-    SceneLaguF2HurufAwalKata() : SongScene(score, {.reportsBeforeSpokenTitle = true, .titleScale = 0.85}) {}
+    SceneLaguF2HurufAwalKata() : SongScene(score, {.reports = SongVariants::Reports::first, .titleScale = 0.85}) {}
 
 private:
     enum Letter { A, B, C, D, E, F, G, H, letterCount };
