@@ -191,9 +191,9 @@ void SceneLaguE3Menabung::playAnim(int step)
     case 1:
         return boyDancesInHisRoom();
     case 2:
-        return takeTurn() ? boyCallsHisFriends() : motherGivesPocketMoney();
+        return inTurn(&SceneLaguE3Menabung::boyCallsHisFriends, &SceneLaguE3Menabung::motherGivesPocketMoney);
     case 3:
-        return takeTurn() ? boyTossesCoins() : charityBoxShines();
+        return inTurn(&SceneLaguE3Menabung::boyTossesCoins, &SceneLaguE3Menabung::charityBoxShines);
     case 4:
         return boyShares();
     case 5:
@@ -223,11 +223,30 @@ void SceneLaguE3Menabung::overlay(std::string_view picture, double hold, int z, 
         ->run(sequence(fadeIn(fade), delay(hold), fadeOut(0.2), removeSelf()));
 }
 
-bool SceneLaguE3Menabung::takeTurn()
+SceneLaguE3Menabung::Turn SceneLaguE3Menabung::takeTurn()
 {
-    const bool first = layerScene->tag() == firstTurn;
-    layerScene->setTag(first ? secondTurn : firstTurn);
-    return first;
+    switch (layerScene->tag()) {
+    case firstTurn:
+        layerScene->setTag(secondTurn);
+        return Turn::first;
+    case secondTurn:
+        layerScene->setTag(firstTurn);
+        return Turn::second;
+    default:
+        return Turn::neither;
+    }
+}
+
+void SceneLaguE3Menabung::inTurn(void (SceneLaguE3Menabung::*first)(), void (SceneLaguE3Menabung::*second)())
+{
+    switch (takeTurn()) {
+    case Turn::first:
+        return (this->*first)();
+    case Turn::second:
+        return (this->*second)();
+    case Turn::neither:
+        return;
+    }
 }
 
 // The verse
@@ -347,7 +366,8 @@ void SceneLaguE3Menabung::tellerServes()
     mas->run(fadeIn(0.2));
     runOnEach(uang, fadeOut(0.1));
     runOnEach(koin, fadeOut(0.1));
-    mas->switchTo(takeTurn() ? "Idle" : "Klik");
+    if (const Turn turn = takeTurn(); turn != Turn::neither)
+        mas->switchTo(turn == Turn::first ? "Idle" : "Klik");
 }
 
 // The ending

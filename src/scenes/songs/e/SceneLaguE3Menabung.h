@@ -27,8 +27,11 @@ private:
 
     /// Lays a full-window picture over the sky for a while.
     void overlay(std::string_view picture, double hold, int z = 1, double fade = 0.2);
-    /// Some steps come in pairs. Whether this call is the first of its pair.
-    bool takeTurn();
+    /// Some steps come in pairs, and take turns while the verse runs as the song has it.
+    enum class Turn { first, second, neither };
+    Turn takeTurn();
+    /// Runs the form of a paired step whose turn it is.
+    void inTurn(void (SceneLaguE3Menabung::*first)(), void (SceneLaguE3Menabung::*second)());
     void tambahan();
 
     void boyDancesInHisRoom();

@@ -235,7 +235,7 @@ void SceneLaguG3BigBigBig::showLabel(std::size_t animal, int pulses)
 {
     const Action slide = moveBy(0.5, {inFirstPass() ? -100.0 : 100.0, 0});
     text[animal]->run(after(0.2, together(fadeIn(0.5), sineIn(slide)), repeat(pulses, pulse(0.5, 1.1)),
-                            together(fadeOut(0.3), sineOut(slide))));
+                            together(fadeOut(0.3), sineOut(slide)), fadeOut(0.2)));
 }
 
 void SceneLaguG3BigBigBig::zoomInAndOut()
