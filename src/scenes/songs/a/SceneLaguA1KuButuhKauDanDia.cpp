@@ -123,22 +123,21 @@ void SceneLaguA1KuButuhKauDanDia::addGarden()
 // The animals hide, and all that belongs in the sky waits outside the window.
 void SceneLaguA1KuButuhKauDanDia::statAwal()
 {
-    for (Sprite* animal : {kelinci, tupai}) {
+    for (Sprite* animal : {kelinci, tupai})
         animal->move({0, -100});
-        GlobalVar::setAnchor(animal, {0.5, 0});
-    }
     for (Sprite* dog : {anjingBadan, anjingKepala})
         dog->move({100, 0});
-    tikusTanah->move({0, -30});
-
     burung->move({1366, 0});
     for (Sprite* sun : {matahari, matahariSinar})
         sun->move({0, 200});
+    tikusTanah->move({0, -30});
     bulan->move({80, 200});
     for (Sprite* star : bintang) {
         star->setOpacity(0);
         star->run(forever(rotateBy(GlobalVar::getRandom(20, 25) * 0.1, 180)));
     }
+    for (Sprite* animal : {kelinci, tupai})
+        GlobalVar::setAnchor(animal, {0.5, 0});
 }
 
 // The characters freeze, but the sky and the animals go on behind the replay panel.
@@ -227,8 +226,8 @@ void SceneLaguA1KuButuhKauDanDia::animalsHopAndHide()
 // The light turns golden, the sun sinks, and the dog comes out of its kennel.
 void SceneLaguA1KuButuhKauDanDia::afternoonComes()
 {
-    childrenPlay("Animasi3", "Animasi2", 0.8);
     setPhase(Phase::afternoon);
+    childrenPlay("Animasi3", "Animasi2", 0.8);
     runOnEach({bgPagi, gedungPagi}, after(5, fadeOut(15)));
     runOnEach({matahari, matahariSinar}, after(13, moveBy(8, {90, -80})));
     runOnEach({anjingBadan, anjingKepala}, after(18, moveBy(2, {-100, 0})));
@@ -273,9 +272,9 @@ void SceneLaguA1KuButuhKauDanDia::chorusEnds()
 // The bird flies by, the sun takes the moon's place, and the night fades from a morning put behind it.
 void SceneLaguA1KuButuhKauDanDia::morningComes()
 {
-    childrenPlay("Animasi4", "Animasi3", 0.8);
     burung->setScale(1);
     burung->run(moveBy(8, {-1600, 0}));
+    childrenPlay("Animasi4", "Animasi3", 0.8);
 
     for (Sprite* light : {bulan, matahari, matahariSinar}) {
         light->setVisible(true);

@@ -203,15 +203,17 @@ void SceneLaguB2KepadamuMamaPapa::verseBegins()
 {
     if (animalRunArmed)
         animalsRun();
+    if (phase == Phase::withParents)
+        parentsPlay("Animasi1");
     childAppears();
-    childSings("Animasi1", "Animasi1");
+    anak->switchTo("Animasi1");
 }
 
 // The moon comes down for a moment. Once the father stands before the window, it does so to the right of him.
 void SceneLaguB2KepadamuMamaPapa::nightPasses()
 {
-    anak->switchTo("Animasi5");
     layerScene->run(growForNight(1.2, {-100, 0}));
+    anak->switchTo("Animasi5");
     jendelaLangit->run(sequence(fadeOut(dusk), delay(nightLength), fadeIn(dusk)));
     if (phase == Phase::childAlone) {
         animalRunArmed = true;
