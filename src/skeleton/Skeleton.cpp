@@ -55,8 +55,8 @@ void Skeleton::addAnimation(int track, std::string_view name, bool loop, double 
 
 void Skeleton::switchTo(std::string_view name)
 {
-    if (const auto* animation = findAnimation(name))
-        tracks_ = {{0, Track(*animation, true)}};
+    clearTracks();
+    setAnimation(0, name, true);
 }
 
 void Skeleton::clearTracks()

@@ -32,7 +32,7 @@ public:
     void setToSetupPose();
     void setSlotsToSetupPose();
 
-    // An unknown animation name logs an error and changes nothing. Higher tracks are laid over lower ones.
+    // An unknown animation name logs an error and changes nothing else. Higher tracks are laid over lower ones.
 
     /// Replaces all that is on the track.
     void setAnimation(int track, std::string_view name, bool loop);
@@ -40,7 +40,7 @@ public:
     /// Starts `delay` seconds after the track's last animation ends, or at once on an empty track.
     void addAnimation(int track, std::string_view name, bool loop, double delay = 0);
 
-    /// Drops whatever is playing and loops this animation from its start.
+    /// Drops whatever is playing and loops this animation from its start; an unknown one leaves the pose standing.
     void switchTo(std::string_view name);
 
     /// The pose stays as it is.

@@ -145,7 +145,7 @@ TEST_F(SkeletonTest, ClearingKeepsThePoseThoughItWasNeverDrawn)
     EXPECT_THAT(hands(), ElementsAre("100 50"));
 }
 
-TEST_F(SkeletonTest, ASwitchLeavesNothingOfTheOldPoseAndAnUnknownNameChangesNothing)
+TEST_F(SkeletonTest, ASwitchLeavesNothingOfTheOldPoseAndToAnUnknownNameStopsIt)
 {
     Skeleton& skeleton = add();
     skeleton.setAnimation(0, "reach", true);
@@ -159,7 +159,7 @@ TEST_F(SkeletonTest, ASwitchLeavesNothingOfTheOldPoseAndAnUnknownNameChangesNoth
     skeleton.addAnimation(0, "dance", true);
     const auto complaint = AllOf(HasSubstr(json), HasSubstr("dance"));
     EXPECT_THAT(errors(), ElementsAre(complaint, complaint, complaint));
-    EXPECT_THAT(handsAfter(1.1), ElementsAre("100 53"));
+    EXPECT_THAT(handsAfter(1.1), ElementsAre("100 52"));
 }
 
 TEST_F(SkeletonTest, AnUnusableFileGivesOneErrorAndNoSkeleton)
