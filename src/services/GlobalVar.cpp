@@ -55,12 +55,6 @@ void addToPictures(std::unique_ptr<T> node, const MenuItem& button, Vec2 fromCen
     add(std::move(node), button.normalPicture());
 }
 
-void stopEverything(Node& node)
-{
-    node.unscheduleAll();
-    node.stopAllActions();
-}
-
 } // namespace
 
 void GlobalVar::setAnchor(Node* node, Vec2 anchor)
@@ -88,9 +82,12 @@ void GlobalVar::addChildNodeToButton(std::unique_ptr<Sprite> sprite, MenuItem* b
 
 void GlobalVar::layerCleanup(Node* layer)
 {
-    stopEverything(*layer);
-    for (const auto& child : layer->children())
-        stopEverything(*child);
+    layer->unscheduleAll();
+    layer->stopAllActions();
+    for (const auto& child : layer->children()) {
+        child->stopAllActions();
+        child->unscheduleAll();
+    }
 }
 
 Rect GlobalVar::cloneBoundingBoxWithScale(const Node* node, double scale)

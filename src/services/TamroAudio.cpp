@@ -62,7 +62,7 @@ int TamroAudio::playVoice(std::string file)
     file = fileOf(voiceFolder() + file);
     if (files::exists(file))
         return track(audio::play(file));
-    log::error("path/format salah: {}", file);
+    log::error("path/format salah");
     return audio::noSound;
 }
 

@@ -48,7 +48,7 @@ TEST_F(TamroAudioTest, AMissingEffectIsSpokenOnceInTheVoiceLanguage)
     EXPECT_EQ(audio::state(looped), State::playing);
 
     EXPECT_EQ(TamroAudio::playEffect("sfx/jeruk"), -1);
-    EXPECT_THAT(take(journal::Kind::error), ElementsAre(StartsWith("path/format salah")));
+    EXPECT_THAT(take(journal::Kind::error), ElementsAre("path/format salah"));
     EXPECT_EQ(TamroAudio::playEffectNormal("sfx/apel"), -1);
 }
 
