@@ -6,6 +6,7 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <map>
 
 namespace sonarin {
@@ -15,6 +16,15 @@ constexpr std::uintmax_t maxFileSize = 32 << 20;
 
 /// Some texts come from outside; more than this would not fit a window anyway.
 constexpr std::size_t maxTextBytes = 500;
+
+/// As much of the text as is allowed, ending between two UTF-8 characters.
+std::string allowedPart(const std::string& text)
+{
+    std::size_t end = std::min(text.size(), maxTextBytes);
+    while (end > 0 && end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
 
 int alignmentFlag(Align align)
 {
@@ -67,7 +77,7 @@ std::optional<Image> Font::render(const std::string& text, int pixelSize, int wr
         return std::nullopt;
     TTF_SetFontWrappedAlign(font, alignmentFlag(align));
     const Handle<SDL_Surface, SDL_FreeSurface> surface(
-        TTF_RenderUTF8_Blended_Wrapped(font, text.substr(0, maxTextBytes).c_str(), {255, 255, 255, 255}, wrapWidth));
+        TTF_RenderUTF8_Blended_Wrapped(font, allowedPart(text).c_str(), {255, 255, 255, 255}, wrapWidth));
     return surface ? Image::fromSurface(*surface) : std::nullopt;
 }
 

@@ -246,6 +246,15 @@ TEST_F(RenderingTest, LabelsWrapAlignAndFollowTheScreensResolution)
     EXPECT_GT(Texture::liveBytes(), 3 * bytes) << "it is rendered anew, not magnified";
 }
 
+TEST_F(RenderingTest, ALongLabelIsCutBetweenCharacters)
+{
+    const Label::Style style{Engine::systemFont, 8};
+    const std::string upToTheCut(499, 'a');
+    const Label whole(upToTheCut + "\u00e9", style);
+    const Label cut(upToTheCut, style);
+    EXPECT_EQ(whole.contentSize().width, cut.contentSize().width);
+}
+
 TEST_F(RenderingTest, ALabelWithoutItsFontShowsNothingAndNamesTheFile)
 {
     layer->addChild(std::make_unique<Label>("halo", Label::Style{.font = "gfx/BG.png"}))->setPosition({100, 100});
