@@ -52,11 +52,13 @@ bool hasNoEntries(const std::string& archive)
 class Unpacking {
 public:
     Unpacking(const std::string& archive, const std::string& root)
-        : archive_(unzOpen64(archive.c_str())), root_(root), draftFolder_(root + ".unpacking/")
+        : archive_(unzOpen64(archive.c_str())), root_(root),
+          draftFolder_(root + std::filesystem::path(archive).filename().string() + ".unpacking/")
     {
     }
 
-    /// This also clears away what a killed process has left.
+    /// This also clears away what a killed process has left of the same package. Each package has a folder of its
+    /// own, so that two programs that share a data folder never mix their drafts.
     ~Unpacking() { files::removeDirectory(draftFolder_); }
 
     Unpacking(const Unpacking&) = delete;

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <filesystem>
 #include <map>
+#include <thread>
 
 namespace sonarin::test {
 namespace {
@@ -96,6 +97,32 @@ TEST_F(PackageTest, AFullDiskFailsAndChangesNothing)
     ASSERT_TRUE(files::write(archive, zipOf(song("new"))));
     EXPECT_FALSE(withFullDisk(20'000, [this] { return package::unpack(archive, root); }));
     EXPECT_EQ(tree(), treeOf(song("old")));
+}
+
+TEST_F(PackageTest, TwoUnpackingsAtOnceKeepToTheirOwnSongs)
+{
+    const auto songIn = [](const std::string& folder, char fill) {
+        return ZipEntries{{folder + "/offline.tamro", "1"}, {folder + "/gfx/a.png", std::string(200'000, fill)}};
+    };
+    const ZipEntries first = songIn("First", 'a');
+    const ZipEntries second = songIn("Second", 'b');
+    const std::string secondArchive = root + "second.zip";
+    ASSERT_TRUE(files::write(archive, zipOf(first)) && files::write(secondArchive, zipOf(second)));
+
+    // As two programs that share a data folder may.
+    bool firstWent = true;
+    bool secondWent = true;
+    std::thread other([&] {
+        for (int round = 0; round < 20; ++round)
+            secondWent = package::unpack(secondArchive, root) && secondWent;
+    });
+    for (int round = 0; round < 20; ++round)
+        firstWent = package::unpack(archive, root) && firstWent;
+    other.join();
+
+    EXPECT_TRUE(firstWent && secondWent);
+    EXPECT_EQ(tree("First"), treeOf(first));
+    EXPECT_EQ(tree("Second"), treeOf(second));
 }
 
 // The disk changes only in system calls, so the process is killed at each of them in turn.
