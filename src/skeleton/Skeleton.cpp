@@ -55,8 +55,10 @@ void Skeleton::addAnimation(int track, std::string_view name, bool loop, double 
 
 void Skeleton::switchTo(std::string_view name)
 {
-    clearTracks();
-    setAnimation(0, name, true);
+    if (const auto* animation = findAnimation(name))
+        tracks_ = {{0, Track(*animation, true)}};
+    else
+        clearTracks();
 }
 
 void Skeleton::clearTracks()

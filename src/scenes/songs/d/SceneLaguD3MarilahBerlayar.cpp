@@ -236,7 +236,7 @@ void SceneLaguD3MarilahBerlayar::monthsPass()
     layerScene->setVisible(false);
     const int leg = layerScene->tag();
     int page = leg == firstLeg ? months : leg == secondLeg ? months - 4 : months - 8;
-    if (layerScene->tag() == secondLeg)
+    if (leg == secondLeg)
         layerScene->setTag(lastLeg);
     for (const double wait : {1.0, 2.7, 4.4, 6.1})
         tearOff(page--, wait);
