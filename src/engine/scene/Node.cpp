@@ -121,6 +121,7 @@ void Node::unscheduleAll()
 {
     timers_.clear();
     eachFrame_.clear();
+    stepping_ = false;
 }
 
 void Node::enter(Scene& scene)
@@ -169,7 +170,7 @@ void Node::advance(Duration time)
             playback.advance(*this, time);
         std::erase_if(*playbacks, [](const Playback& playback) { return playback.finished(); });
     }
-    if (time > Duration::zero())
+    if (stepping_ && time > Duration::zero())
         update(toSeconds(time));
 }
 

@@ -124,6 +124,7 @@ public:
     void schedule(double seconds, std::function<void()> function);
     /// Calls the function once a frame, after the frame's actions.
     void scheduleEachFrame(std::function<void()> function) { eachFrame_.push_back(std::move(function)); }
+    /// Also stops the node's own step in time, `update`, for good.
     void unscheduleAll();
 
     /// Halts the node's own actions and scheduled calls, but not its children's.
@@ -199,6 +200,7 @@ private:
     bool cascading_ = false;
     bool hasEffects_ = false;
     bool paused_ = false;
+    bool stepping_ = true; ///< Whether `update` is called.
 
     std::vector<Playback> actions_;
     std::vector<Playback> timers_;

@@ -1,3 +1,4 @@
+#include "engine/render/DrawList.h"
 #include "engine/render/Texture.h"
 #include "services/GlobalVar.h"
 #include "services/TamroAudio.h"
@@ -5,6 +6,9 @@
 #include "support/SongTest.h"
 
 #include <gmock/gmock.h>
+
+#include <tuple>
+#include <vector>
 
 namespace sonarin::test {
 namespace {
@@ -17,6 +21,16 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr int lidahDanRasa = 3;
+
+/// Where the next frame draws what adds light, as the title's sparkle does, and in what colour.
+std::vector<std::tuple<float, float, Color>> glowingCorners()
+{
+    std::vector<std::tuple<float, float, Color>> corners;
+    for (const DrawList::Vertex& vertex : engine().batch().vertices())
+        if (vertex.color.a == 0)
+            corners.emplace_back(vertex.x, vertex.y, vertex.color);
+    return corners;
+}
 
 using SongSceneTest = SongTest;
 
@@ -130,6 +144,26 @@ TEST_F(SongSceneTest, HomeDuringTheTitleNeverStartsTheMusicAndReleasesThePicture
 
     install(song(1));
     EXPECT_EQ(visitAndLeave(1), atMenu);
+}
+
+TEST_F(SongSceneTest, TheSparkleFreezesWithTheRestOfTheSceneWhenHomeIsTappedDuringTheTitle)
+{
+    install(song(lidahDanRasa));
+    enter(song(lidahDanRasa).scene());
+    advance(0.7);
+    const auto sparkling = glowingCorners();
+    advance(0.1);
+    ASSERT_NE(glowingCorners(), sparkling) << "the sparkle sparkles";
+
+    tapHome();
+    advance(0.02);
+    const auto frozen = glowingCorners();
+    EXPECT_FALSE(frozen.empty());
+    for (int frame = 0; frame < 8; ++frame) {
+        advance(1.0 / 60);
+        EXPECT_EQ(glowingCorners(), frozen) << "frame " << frame << " of the fade";
+    }
+    EXPECT_EQ(sceneName(), "SceneUtamaMenu");
 }
 
 TEST_F(SongSceneTest, EachSongKeepsItsOwnOrderOfAnnouncing)
