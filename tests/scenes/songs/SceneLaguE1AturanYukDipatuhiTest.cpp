@@ -1,13 +1,17 @@
+#include "scenes/songs/e/SceneLaguE1AturanYukDipatuhi.h"
+
 #include "support/SongTest.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 
 namespace sonarin::test {
 namespace {
 
 using testing::AnyOf;
+using testing::AnyOfArray;
 using testing::IsEmpty;
 
 class SceneLaguE1AturanYukDipatuhiTest : public SongTest {
@@ -82,6 +86,53 @@ TEST_F(SceneLaguE1AturanYukDipatuhiTest, TheCastChangesPlacesFromPictureToPictur
     playTo(210);
     EXPECT_TRUE(isNear(positionOf(officer), {522, 375}));
     EXPECT_EQ(node(officer).animation, "Animasi2");
+}
+
+TEST_F(SceneLaguE1AturanYukDipatuhiTest, OnlyTheThreeLegsAndTheFourIconsHaveAMotion)
+{
+    startSong(number);
+    auto& song = runningLayer<SceneLaguE1AturanYukDipatuhi>();
+    const std::string_view officer = "SceneIntro.json";
+    const std::pair<int, std::vector<std::string>> legs[] = {
+        {0, {}},
+        {-1, {}},
+        {4, {}},
+        {1000, {}}, // The officer goes on with his first animation.
+        {1, {"Animasi2", "Animasi3"}},
+        {2, {"Animasi3", "Animasi4"}},
+        {3, {"Animasi2", "Animasi3", "Animasi4"}},
+    };
+    for (const auto& [leg, animations] : legs) {
+        const std::string before = node(officer).animation.value();
+        song.animasiAwal(leg);
+        if (animations.empty())
+            EXPECT_EQ(node(officer).animation, before) << leg;
+        else
+            EXPECT_THAT(node(officer).animation.value(), AnyOfArray(animations)) << leg;
+    }
+
+    for (const int icon : {0, -1, 5, 1000, 3})
+        song.animasiIkon(icon);
+    const std::map<std::string_view, bool> bobsTwice = {{"IkonKetertiban.png", false},
+                                                        {"IkonKeamanan.png", false},
+                                                        {"IkonKedamaian.png", true},
+                                                        {"IkonKetentraman.png", false}};
+    std::map<std::string_view, std::pair<double, double>> heights;
+    for (double time = 0.6; time < 3; time += 0.05) {
+        playTo(time);
+        for (const auto& [icon, twice] : bobsTwice) {
+            const double y = positionOf(icon).y;
+            auto [low, high] = heights.try_emplace(icon, y, y).first->second;
+            heights[icon] = {std::min(low, y), std::max(high, y)};
+        }
+    }
+    for (const auto& [icon, twice] : bobsTwice) {
+        const double bob = heights[icon].second - heights[icon].first;
+        if (twice)
+            EXPECT_GT(bob, 30) << icon;
+        else
+            EXPECT_NEAR(bob, 20, 1) << icon;
+    }
 }
 
 TEST_F(SceneLaguE1AturanYukDipatuhiTest, LeavesOnlyTheBobbingIconsAndTheBannerAtItsEnd)

@@ -236,6 +236,8 @@ void SceneLaguE1AturanYukDipatuhi::officerFliesAbout()
 // Picks an animation that suits the next leg: the second faces right and the fourth left.
 void SceneLaguE1AturanYukDipatuhi::animasiAwal(int leg)
 {
+    if (leg < 1 || leg > 3)
+        return;
     const int first = leg == 2 ? 3 : 2;
     const int last = leg == 1 ? 3 : 4;
     sceneIntro->switchTo(fmt::format("Animasi{}", GlobalVar::getRandom(first, last)));
@@ -243,6 +245,8 @@ void SceneLaguE1AturanYukDipatuhi::animasiAwal(int leg)
 
 void SceneLaguE1AturanYukDipatuhi::animasiIkon(int number)
 {
+    if (number < 1 || number > iconCount)
+        return;
     icon(number)->run(forever(hop(1, -10), hop(1, 10)));
 }
 
