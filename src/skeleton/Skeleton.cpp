@@ -96,7 +96,7 @@ const SkeletonData::Animation* Skeleton::findAnimation(std::string_view name) co
         return nullptr;
     const auto* animation = files_->data().findAnimation(name);
     if (!animation)
-        log::error("The skeleton {} has no animation \"{}\"", files_->jsonFile(), name);
+        log::errorOnce("The skeleton {} has no animation \"{}\"", files_->jsonFile(), name);
     return animation;
 }
 

@@ -32,7 +32,7 @@ public:
     void setToSetupPose();
     void setSlotsToSetupPose();
 
-    // An unknown animation name logs an error and changes nothing else. Higher tracks are laid over lower ones.
+    // An unknown animation name changes nothing else, and is logged once a run. Higher tracks lie over lower ones.
 
     /// Replaces all that is on the track.
     void setAnimation(int track, std::string_view name, bool loop);

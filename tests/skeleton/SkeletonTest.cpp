@@ -157,9 +157,28 @@ TEST_F(SkeletonTest, ASwitchLeavesNothingOfTheOldPoseAndToAnUnknownNameStopsIt)
     skeleton.switchTo("dance");
     skeleton.setAnimation(0, "dance", true);
     skeleton.addAnimation(0, "dance", true);
-    const auto complaint = AllOf(HasSubstr(json), HasSubstr("dance"));
-    EXPECT_THAT(errors(), ElementsAre(complaint, complaint, complaint));
+    EXPECT_THAT(errors(), ElementsAre(AllOf(HasSubstr(json), HasSubstr("dance"))));
     EXPECT_THAT(handsAfter(1.1), ElementsAre("100 52"));
+}
+
+TEST_F(SkeletonTest, AMissingAnimationIsLoggedOnceARunForEachFileAndName)
+{
+    const std::string otherJson = folder / "OtherArm.json";
+    files::write(otherJson, sampleSkeleton);
+    Skeleton& first = add();
+    Skeleton& second = add();
+    Skeleton& other = *scene.addChild(Skeleton::create(otherJson, atlas));
+    for (int round = 0; round < 3; ++round) {
+        for (Skeleton* skeleton : {&first, &second, &other}) {
+            skeleton->switchTo("dance");
+            skeleton->addAnimation(1, "bow", false);
+        }
+        advance(1);
+    }
+    EXPECT_THAT(errors(),
+                ElementsAre(AllOf(HasSubstr(json), HasSubstr("dance")), AllOf(HasSubstr(json), HasSubstr("bow")),
+                            AllOf(HasSubstr(otherJson), HasSubstr("dance")),
+                            AllOf(HasSubstr(otherJson), HasSubstr("bow"))));
 }
 
 TEST_F(SkeletonTest, AnUnusableFileGivesOneErrorAndNoSkeleton)

@@ -5,6 +5,8 @@
 #include <SDL_log.h>
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 
 namespace sonarin::log {
 
@@ -20,6 +22,15 @@ void write(Level level, std::string line)
     SDL_LogMessage(SDL_LOG_CATEGORY_APPLICATION, priority, "%s", line.c_str());
     if (level == Level::error)
         journal::record(journal::Kind::error, std::move(line));
+}
+
+void writeErrorOnce(std::string line)
+{
+    static std::mutex mutex;
+    static std::set<std::string> written;
+    const std::lock_guard lock(mutex);
+    if (written.insert(line).second)
+        write(Level::error, std::move(line));
 }
 
 } // namespace sonarin::log

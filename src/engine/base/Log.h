@@ -31,4 +31,13 @@ void error(fmt::format_string<Args...> format, Args&&... args)
     write(Level::error, fmt::format(format, std::forward<Args>(args)...));
 }
 
+/// Writes the error only the first time that it comes in a run: for a fault that every attempt meets again.
+void writeErrorOnce(std::string line);
+
+template <typename... Args>
+void errorOnce(fmt::format_string<Args...> format, Args&&... args)
+{
+    writeErrorOnce(fmt::format(format, std::forward<Args>(args)...));
+}
+
 } // namespace sonarin::log
