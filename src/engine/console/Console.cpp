@@ -5,9 +5,13 @@
 
 #include <netinet/in.h>
 #include <poll.h>
+#include <strings.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <string_view>
 #include <system_error>
 
 namespace sonarin {
@@ -15,6 +19,7 @@ namespace {
 
 constexpr int socketFlags = SOCK_NONBLOCK | SOCK_CLOEXEC;
 constexpr std::size_t longestLine = 64 << 10;
+constexpr auto listenerRest = std::chrono::milliseconds(250);
 
 /// Gives the port that it got.
 std::uint16_t listenOnLoopback(const Socket& socket, std::uint16_t port)
@@ -39,6 +44,38 @@ bool isWorthRetrying()
     return errno == EAGAIN || errno == EINTR;
 }
 
+bool isShortOfResources()
+{
+    return errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM;
+}
+
+bool isHttpToken(std::string_view text)
+{
+    constexpr std::string_view symbols = "!#$%&'*+-.^_`|~";
+    return !text.empty() && std::ranges::all_of(text, [symbols](unsigned char c) {
+        return std::isalnum(c) || symbols.find(static_cast<char>(c)) != std::string_view::npos;
+    });
+}
+
+bool isHttpVersion(std::string_view text)
+{
+    constexpr std::string_view name = "HTTP/";
+    if (text.size() <= name.size() || strncasecmp(text.data(), name.data(), name.size()) != 0)
+        return false;
+    const std::string_view number = text.substr(name.size());
+    return std::isdigit(static_cast<unsigned char>(number.front())) &&
+           std::ranges::all_of(number, [](unsigned char c) { return std::isdigit(c) || c == '.'; });
+}
+
+/// A method, a target and a version, as a browser sends when any web page asks it to.
+bool isHttpRequestLine(std::string_view line)
+{
+    const auto firstSpace = line.find(' ');
+    const auto lastSpace = line.rfind(' ');
+    return firstSpace != std::string_view::npos && lastSpace > firstSpace + 1 &&
+           isHttpToken(line.substr(0, firstSpace)) && isHttpVersion(line.substr(lastSpace + 1));
+}
+
 } // namespace
 
 Console::Console(Engine& engine, std::uint16_t port)
@@ -58,8 +95,11 @@ void Console::serveUntil(std::chrono::steady_clock::time_point time)
 
 void Console::serve(std::chrono::milliseconds patience)
 {
+    const bool listening = std::chrono::steady_clock::now() >= listenerRestsUntil_;
+    std::vector<pollfd> watched;
+    if (listening)
+        watched.push_back({listener_.descriptor(), POLLIN, 0});
     // A client is not listened to while it leaves its answers unread.
-    std::vector<pollfd> watched{{listener_.descriptor(), POLLIN, 0}};
     for (const Client& client : clients_)
         watched.push_back(
             {client.socket.descriptor(), static_cast<short>(client.unsent.empty() ? POLLIN : POLLOUT), 0});
@@ -72,8 +112,24 @@ void Console::serve(std::chrono::milliseconds patience)
         send(client);
     }
     std::erase_if(clients_, [](const Client& client) { return !client.talking && client.unsent.empty(); });
-    if (Socket accepted{accept4(listener_.descriptor(), nullptr, nullptr, socketFlags)})
+    if (listening)
+        admit();
+}
+
+void Console::admit()
+{
+    Socket accepted{accept4(listener_.descriptor(), nullptr, nullptr, socketFlags)};
+    if (!accepted) {
+        if (isShortOfResources())
+            listenerRestsUntil_ = std::chrono::steady_clock::now() + listenerRest;
+        return;
+    }
+    if (clients_.size() < mostClients) {
         clients_.push_back({.socket = std::move(accepted)});
+        return;
+    }
+    const std::string refusal = fmt::format("{{\"error\":\"the console has {} clients already\"}}\n", mostClients);
+    ::send(accepted.descriptor(), refusal.data(), refusal.size(), MSG_NOSIGNAL);
 }
 
 void Console::receive(Client& client)
@@ -95,7 +151,7 @@ void Console::receive(Client& client)
         if (line.ends_with('\r'))
             line.pop_back();
         // Any web page can make a browser send a request here, with commands in its body.
-        if (line.ends_with(" HTTP/1.1")) {
+        if (isHttpRequestLine(line)) {
             client.talking = false;
             return;
         }
