@@ -7,6 +7,7 @@
 #include "engine/net/Url.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Files.h"
+#include "services/DownloadLimits.h"
 #include "services/GlobalVar.h"
 #include "services/Settings.h"
 
@@ -84,6 +85,7 @@ void SongsVar::fetchDataFromServer()
 {
     start({.url = "songsdata/data.json",
            .destination = answerFile(),
+           .limits = downloadLimits().catalogue,
            .onSuccess = onCatalogueDownloaded,
            .onError = onCatalogueFailed});
 }
@@ -109,6 +111,7 @@ void SongsVar::downloadIcon(const std::string& codename)
 {
     start({.url = "icons/" + net::escape(codename) + ".png",
            .destination = iconDraftFile(codename),
+           .limits = downloadLimits().picture,
            .onSuccess = std::bind_front(onSongIconDownloaded, codename),
            .onError = onSongIconFailed});
 }
@@ -122,6 +125,7 @@ void SongsVar::downloadSong(const std::string& codename)
 {
     start({.url = net::escape(codename) + ".zip",
            .destination = packageFile(codename),
+           .limits = downloadLimits().package,
            .onSuccess = std::bind_front(onSongZipDownloaded, codename),
            .onError = std::bind_front(onSongZipFailed, codename),
            .onProgress = std::bind_front(onSongZipProgress, codename)});

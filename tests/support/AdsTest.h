@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/net/Net.h"
+#include "services/DownloadLimits.h"
 #include "services/GlobalVar.h"
 #include "services/Settings.h"
 #include "services/ads/NativeAds.h"

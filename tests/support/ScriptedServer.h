@@ -3,6 +3,8 @@
 #include "services/Settings.h"
 #include "support/TestServer.h"
 
+#include <chrono>
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -14,6 +16,15 @@ namespace sonarin::test {
 /// It demands the catalogue's login below "/Rivar/", and fails the test if that is sent anywhere else.
 class ScriptedServer {
 public:
+    /// An answer that is made as it is sent, and sent at a pace.
+    struct Stream {
+        std::string pattern = "x"; ///< Repeated up to the size.
+        std::int64_t size = 0;     ///< That of the pattern when 0.
+        bool announced = true;     ///< Sent with its length, or else in chunks.
+        std::int64_t piece = 1 << 16;
+        std::chrono::milliseconds gap{}; ///< After each piece.
+    };
+
     ScriptedServer();
 
     std::string url(const std::string& path = "") const { return server_.url(path); }
@@ -27,6 +38,15 @@ public:
     void stall(const std::string& path);
     /// For a handler: blocks until the server is destroyed.
     void hang() const { server_.hang(); }
+    /// Sends the stream until its end, the client's departure or the server's destruction.
+    void stream(const std::string& path, Stream stream);
+    /// Headers, and then one byte every `gap`.
+    void trickle(const std::string& path, std::chrono::milliseconds gap)
+    {
+        stream(path, {.size = std::int64_t{1} << 40, .announced = false, .piece = 1, .gap = gap});
+    }
+    /// The bytes of streams for the path that have been written so far.
+    std::int64_t sent(const std::string& path);
 
     /// What each request for the path has asked for, with its query.
     std::vector<std::string> targets(const std::string& path);
@@ -38,6 +58,7 @@ private:
     std::mutex mutex_;
     std::map<std::string, httplib::Server::Handler> handlers_;
     std::map<std::string, std::vector<std::string>> targets_;
+    std::map<std::string, std::int64_t> sent_;
     TestServer server_; ///< Last, so that its threads end before what they use.
 };
 

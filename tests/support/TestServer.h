@@ -27,6 +27,8 @@ public:
 
     /// For a handler that plays a stalled peer: blocks until the server is destroyed.
     void hang() const { closing_.wait(); }
+    /// For a handler that takes its time: true once the server is being destroyed.
+    bool closing() const { return closing_.try_wait(); }
 
 private:
     static const desktop::Certificate& certificate()

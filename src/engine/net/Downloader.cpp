@@ -71,6 +71,7 @@ Downloader::Downloader(Task task) : task_(std::make_shared<Task>(std::move(task)
     net::submit({
         .url = task_->url,
         .credentials = task_->credentials,
+        .limits = task_->limits,
         .onData = std::bind_front(&Reception::take, reception),
         .onEnd = [reception](const net::Outcome& outcome) { reception->end(outcome.error.empty()); },
         .cancellation = cancellation_.get_token(),

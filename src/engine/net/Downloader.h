@@ -20,6 +20,7 @@ public:
         std::string url;
         std::string destination; ///< An absolute path; its folder is created.
         std::optional<net::Credentials> credentials;
+        net::Limits limits;
         std::function<void()> onSuccess;
         std::function<void()> onError;                                                ///< The reason is in the log.
         std::function<void(std::int64_t received, std::int64_t expected)> onProgress; ///< Expects 0 when unknown.

@@ -13,7 +13,7 @@
 namespace sonarin::net {
 namespace {
 
-constexpr std::size_t maxTextSize = 1 << 20;
+constexpr std::int64_t maxTextSize = 1 << 20;
 
 std::mutex mutex;
 std::unique_ptr<Worker> worker;
@@ -74,9 +74,10 @@ std::optional<std::string> fetchText(const std::string& url, Duration timeout)
 {
     const auto text = std::make_shared<std::string>();
     const auto append = [text](std::string_view bytes, std::int64_t) {
-        return text->append(bytes).size() <= maxTextSize;
+        text->append(bytes);
+        return true;
     };
-    if (!await({.url = url, .onData = append}, timeout).error.empty())
+    if (!await({.url = url, .limits = {.maxBytes = maxTextSize}, .onData = append}, timeout).error.empty())
         return std::nullopt;
     return std::move(*text);
 }

@@ -4,6 +4,7 @@
 #include "engine/net/Url.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <utility>
 
@@ -59,10 +60,21 @@ void Request::limitReach(const Options& options)
 
 void Request::limitWaiting(const Options& options)
 {
-    const long seconds = options.stallTimeout.count();
-    set(CURLOPT_CONNECTTIMEOUT, seconds);
+    const Limits& limits = transfer_.limits;
+    const long stall = options.stallTimeout.count();
+    set(CURLOPT_CONNECTTIMEOUT, stall);
     set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-    set(CURLOPT_LOW_SPEED_TIME, seconds);
+    set(CURLOPT_LOW_SPEED_TIME, stall);
+    if (limits.slowestBytes > 0 && limits.slowWindow > Duration::zero()) {
+        set(CURLOPT_XFERINFOFUNCTION, &Request::watchPace);
+        set(CURLOPT_XFERINFODATA, this);
+        set(CURLOPT_NOPROGRESS, 0L);
+    }
+    if (limits.deadline > Duration::zero())
+        set(CURLOPT_TIMEOUT_MS,
+            static_cast<long>(std::chrono::ceil<std::chrono::milliseconds>(limits.deadline).count()));
+    if (limits.maxBytes > 0)
+        set(CURLOPT_MAXFILESIZE_LARGE, curl_off_t{limits.maxBytes});
     set(CURLOPT_NOSIGNAL, 1L);
     set(CURLOPT_QUICK_EXIT, 1L); // Giving up does not wait for a name lookup that hangs.
 }
@@ -80,14 +92,40 @@ Outcome Request::outcome(CURLcode result) const
     long status = 0;
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     const bool answered = status != 0 || result == CURLE_PEER_FAILED_VERIFICATION;
+    if (tooLong_ || result == CURLE_FILESIZE_EXCEEDED)
+        return {fmt::format("the answer is longer than {} bytes", transfer_.limits.maxBytes), answered};
+    if (tooSlow_)
+        return {fmt::format("fewer than {} bytes came in {} s", transfer_.limits.slowestBytes,
+                            toSeconds(transfer_.limits.slowWindow)),
+                answered};
     if (result != CURLE_OK && result != CURLE_HTTP_RETURNED_ERROR)
         return {curl_easy_strerror(result), answered};
     return {status / 100 == 2 ? "" : fmt::format("HTTP status {}", status), answered};
 }
 
+int Request::watchPace(void* request, curl_off_t, curl_off_t received, curl_off_t, curl_off_t)
+{
+    auto& self = *static_cast<Request*>(request);
+    const Limits& limits = self.transfer_.limits;
+    const auto now = std::chrono::steady_clock::now();
+    if (!self.windowStart_ || received - self.windowBytes_ >= limits.slowestBytes) {
+        self.windowStart_ = now;
+        self.windowBytes_ = received;
+    }
+    self.tooSlow_ = now - *self.windowStart_ >= limits.slowWindow;
+    return self.tooSlow_ ? 1 : 0;
+}
+
 std::size_t Request::receive(char* bytes, std::size_t size, std::size_t count, void* request)
 {
-    const auto& self = *static_cast<Request*>(request);
+    auto& self = *static_cast<Request*>(request);
+    const std::int64_t length = static_cast<std::int64_t>(size * count);
+    const std::int64_t maxBytes = self.transfer_.limits.maxBytes;
+    // Where no length was announced, the bytes are counted as they come.
+    self.received_ += length;
+    self.tooLong_ = maxBytes > 0 && self.received_ > maxBytes;
+    if (self.tooLong_)
+        return CURL_WRITEFUNC_ERROR;
     curl_off_t expected = 0;
     curl_easy_getinfo(self.handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
     const bool taken = self.transfer_.onData({bytes, size * count}, std::max<std::int64_t>(expected, 0));

@@ -5,6 +5,9 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
+#include <optional>
+
 namespace sonarin::net {
 
 /// A transfer as libcurl carries it out.
@@ -28,9 +31,16 @@ private:
     void limitReach(const Options& options);
     void limitWaiting(const Options& options);
     Outcome outcome(CURLcode result) const;
+    /// Fails the transfer when fewer than `Limits::slowestBytes` have come in a `Limits::slowWindow`.
+    static int watchPace(void* request, curl_off_t, curl_off_t received, curl_off_t, curl_off_t);
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* request);
 
     Transfer transfer_;
+    std::int64_t received_ = 0;                                        ///< Of the body.
+    bool tooLong_ = false;                                             ///< The body has passed `Limits::maxBytes`.
+    std::optional<std::chrono::steady_clock::time_point> windowStart_; ///< Of the current window of `watchPace`.
+    std::int64_t windowBytes_ = 0;                                     ///< What had come by then.
+    bool tooSlow_ = false;
     Handle<CURL, curl_easy_cleanup> handle_{curl_easy_init()};
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Duration.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -15,6 +17,15 @@ struct Credentials {
     std::string password;
 };
 
+/// What a transfer may take before it fails. A zero is no limit.
+struct Limits {
+    Duration deadline{};       ///< For the whole transfer, connecting included.
+    std::int64_t maxBytes = 0; ///< Of the body, as it travels. An announced length above it is refused at once.
+    /// Fewer bytes than this in a `slowWindow` fail the transfer. A silent peer fails it anyway.
+    std::int64_t slowestBytes = 0;
+    Duration slowWindow{};
+};
+
 /// How a transfer has ended.
 struct Outcome {
     std::string error;     ///< Empty after a complete 2xx answer.
@@ -26,6 +37,7 @@ struct Transfer {
     std::string url;
     std::optional<Credentials> credentials;
     bool headersOnly = false;
+    Limits limits;
 
     /// Takes the next piece of the body, and the size of the whole (0 when unknown). False gives up.
     std::function<bool(std::string_view bytes, std::int64_t expected)> onData = [](auto, auto) { return true; };

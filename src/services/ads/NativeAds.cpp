@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Files.h"
+#include "services/DownloadLimits.h"
 #include "services/GlobalVar.h"
 #include "services/Settings.h"
 #include "services/TamroAnalytics.h"
@@ -94,8 +95,11 @@ void NativeAds::downloadAds()
 {
     if (std::exchange(_onProgress, true))
         return;
-    _downloader.emplace(Downloader::Task{
-        .url = _nativeURL, .destination = answerFile(), .onSuccess = onAdJsonDownloaded, .onError = onAdJsonFailed});
+    _downloader.emplace(Downloader::Task{.url = _nativeURL,
+                                         .destination = answerFile(),
+                                         .limits = downloadLimits().adAnswer,
+                                         .onSuccess = onAdJsonDownloaded,
+                                         .onError = onAdJsonFailed});
 }
 
 void NativeAds::onAdJsonDownloaded()
@@ -163,6 +167,7 @@ void NativeAds::downloadIcon()
     ++_refreshCounter;
     _downloader.emplace(Downloader::Task{.url = _parsedIconUrl,
                                          .destination = iconFile(_refreshCounter),
+                                         .limits = downloadLimits().picture,
                                          .onSuccess = onAdIconDownloaded,
                                          .onError = onAdIconFailed});
 }
@@ -181,8 +186,10 @@ void NativeAds::onAdIconDownloaded()
 void NativeAds::downloadLocation()
 {
     if (const std::string& service = settings().geolocation.url; !service.empty())
-        _locationDownloader.emplace(Downloader::Task{
-            .url = service + "/json/", .destination = locationFile(), .onSuccess = onLocationDownloaded});
+        _locationDownloader.emplace(Downloader::Task{.url = service + "/json/",
+                                                     .destination = locationFile(),
+                                                     .limits = downloadLimits().adAnswer,
+                                                     .onSuccess = onLocationDownloaded});
 }
 
 void NativeAds::onLocationDownloaded()

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Sprite.h"
 #include "engine/storage/Files.h"
+#include "services/DownloadLimits.h"
 #include "services/GlobalVar.h"
 #include "services/Settings.h"
 
@@ -61,12 +62,14 @@ int TamroInternalAds::getIdleDownloader()
     return idle == _isDownloading.end() ? 0 : static_cast<int>(idle - _isDownloading.begin());
 }
 
-void TamroInternalAds::download(const std::string& url, const std::string& path, Handler onSuccess, Handler onError)
+void TamroInternalAds::download(const std::string& url, const std::string& path, const net::Limits& limits,
+                                Handler onSuccess, Handler onError)
 {
     const int slot = getIdleDownloader();
     _downloader[slot].emplace(Downloader::Task{
         .url = url,
         .destination = path,
+        .limits = limits,
         .onSuccess = std::bind_front(onSuccess, slot),
         .onError = std::bind_front(onError, slot),
     });
@@ -75,7 +78,7 @@ void TamroInternalAds::download(const std::string& url, const std::string& path,
 
 void TamroInternalAds::downloadAds()
 {
-    download(_requestURL, listFile(), onAdsJsonDownloaded, onAdsJsonFailed);
+    download(_requestURL, listFile(), downloadLimits().adAnswer, onAdsJsonDownloaded, onAdsJsonFailed);
 }
 
 void TamroInternalAds::onAdsJsonDownloaded(int slot)
@@ -107,7 +110,7 @@ void TamroInternalAds::parseAds()
 
 void TamroInternalAds::downloadImage(int id, const std::string& url)
 {
-    download(url, getAdImagePath(id), onAdImageDownloaded, onAdImageFailed);
+    download(url, getAdImagePath(id), downloadLimits().picture, onAdImageDownloaded, onAdImageFailed);
 }
 
 void TamroInternalAds::onAdImageDownloaded(int slot)

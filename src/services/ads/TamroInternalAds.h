@@ -38,7 +38,8 @@ private:
 
     /// When every slot is busy, the first one.
     static int getIdleDownloader();
-    static void download(const std::string& url, const std::string& path, Handler onSuccess, Handler onError);
+    static void download(const std::string& url, const std::string& path, const net::Limits& limits, Handler onSuccess,
+                         Handler onError);
 
     static void downloadAds();
     static void onAdsJsonDownloaded(int slot);

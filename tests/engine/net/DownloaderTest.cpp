@@ -3,6 +3,7 @@
 #include "engine/base/Journal.h"
 #include "engine/net/Net.h"
 #include "engine/net/Url.h"
+#include "support/ScriptedServer.h"
 #include "support/TestServer.h"
 #include "support/Waiting.h"
 
@@ -32,8 +33,10 @@ class DownloaderTest : public testing::Test {
 protected:
     const std::string package = std::string(300'000, 'a') + std::string(300'000, '\0');
     TestServer server{[this](httplib::Server& routes) { addRoutes(routes); }};
+    ScriptedServer paced;
     TempDir folder;
     std::string destination = folder / "songs/a.zip";
+    net::Limits limits;
     std::vector<std::string> outcomes;
     std::vector<std::pair<std::int64_t, std::int64_t>> progress;
 
@@ -77,6 +80,7 @@ protected:
         return {.url = url,
                 .destination = destination,
                 .credentials = credentials,
+                .limits = limits,
                 .onSuccess = [this] { outcomes.push_back("success"); },
                 .onError = [this] { outcomes.push_back("error"); },
                 .onProgress = [this](auto received, auto expected) { progress.emplace_back(received, expected); }};
@@ -98,7 +102,8 @@ protected:
     {
         ASSERT_TRUE(files::write(destination, "earlier"));
         EXPECT_EQ(download(url), "error") << url;
-        EXPECT_EQ(files::read(destination), "earlier") << url;
+        const std::string kept = files::read(destination).value_or("");
+        EXPECT_TRUE(kept == "earlier") << url << " left " << kept.size() << " bytes";
         EXPECT_THAT(files::list(folder.path()), ElementsAre(destination)) << url;
         EXPECT_THAT(journal::take(), IsEmpty()) << "Being offline is no error.";
     }
@@ -140,6 +145,50 @@ TEST_F(DownloaderTest, GivesUpOnAStalledPeer)
     net::start({.caFile = server.caFile(), .stallTimeout = 1s});
     expectFailure(server.url("/silent"));
     expectFailure(server.url("/half/stalled"));
+}
+
+TEST_F(DownloaderTest, ItsLimitsEndAnAnswerWhileItArrives)
+{
+    using Stream = ScriptedServer::Stream;
+    constexpr std::int64_t cap = 100'000;
+    constexpr std::int64_t endless = std::int64_t{1} << 40;
+    const net::Limits capped{.maxBytes = cap};
+    const net::Limits briefly{.deadline = 1s};
+    const net::Limits steadily{.slowestBytes = 1024, .slowWindow = 1s};
+    const Stream trickle{.size = endless, .announced = false, .piece = 1, .gap = 100ms};
+    const struct {
+        const char* name;
+        Stream stream;
+        net::Limits limits;
+        bool completes;
+    } cases[] = {
+        {"at the cap, announced", {.size = cap}, capped, true},
+        {"past the cap, announced", {.size = cap + 1}, capped, false},
+        {"at the cap, in chunks", {.size = cap, .announced = false}, capped, true},
+        {"past the cap, in chunks", {.size = cap + 1, .announced = false}, capped, false},
+        {"a gigabyte, announced", {.size = 1 << 30}, capped, false},
+        {"chunks without end", {.size = endless, .announced = false}, capped, false},
+        {"a trickle past the deadline", trickle, briefly, false},
+        {"a trickle below the slowest pace", trickle, steadily, false},
+        {"20 KB a second for 3 s", {.size = 60'000, .piece = 2'000, .gap = 100ms}, steadily, true},
+    };
+    for (const auto& [name, stream, caseLimits, completes] : cases) {
+        SCOPED_TRACE(name);
+        const std::string path = std::string("/") + name;
+        paced.stream(path, stream);
+        limits = caseLimits;
+        const std::string url = paced.url("/" + net::escape(name));
+        const auto taken = timeOf([&] {
+            if (completes) {
+                EXPECT_EQ(download(url), "success");
+                EXPECT_EQ(files::size(destination), static_cast<std::uintmax_t>(stream.size));
+            } else {
+                expectFailure(url);
+            }
+        });
+        EXPECT_LT(taken, 5s);
+        EXPECT_LT(paced.sent(path), 16 << 20) << "It stopped while the answer arrived.";
+    }
 }
 
 TEST_F(DownloaderTest, FailsWhenTheFileCannotBeWritten)

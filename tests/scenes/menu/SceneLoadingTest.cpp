@@ -2,6 +2,7 @@
 
 #include "engine/net/Net.h"
 #include "scenes/songs/SongTable.h"
+#include "services/DownloadLimits.h"
 #include "support/MenuTest.h"
 
 #include <gmock/gmock.h>
@@ -96,6 +97,43 @@ TEST_F(SceneLoadingTest, AFailedFetchSaysSoAndKeepsTheStoredCatalogue)
     net::start({.caFile = server.caFile(), .stallTimeout = std::chrono::seconds(1)});
     server.stall("/Rivar/songsdata/data.json");
     expectStoredCatalogueAfter("a stalled server");
+}
+
+// The scene waits for the internet check (at most 0.9 s on the desktop), the catalogue's deadline and the fade: well
+// within 40 s, however slowly the server answers.
+TEST_F(SceneLoadingTest, ATricklingServerIsGivenUpAtTheCatalogueDeadline)
+{
+    using namespace std::chrono_literals;
+    downloadLimits().catalogue.deadline = 2s;
+    server.trickle("/Rivar/songsdata/data.json", 100ms);
+    files::write(writable("songsdata/data.json"), catalogueOf({song("stored")}));
+    enter(SceneLoading::scene());
+    advance(4.1);
+    ASSERT_THAT(nodes("Loading Songs..."), SizeIs(1));
+
+    const auto taken = timeOf([] { EXPECT_TRUE(reachesMenu()); });
+    EXPECT_GT(taken, 1.5s);
+    EXPECT_LT(taken, 3.5s);
+    EXPECT_THAT(take(journal::Kind::message), ElementsAre(HasSubstr("Gagal terhubung dengan server")));
+    EXPECT_TRUE(SongsVar::find("stored"));
+}
+
+TEST_F(SceneLoadingTest, AnAnswerLargerThanAnyCatalogueIsAFailedFetch)
+{
+    const std::int64_t cap = downloadLimits().catalogue.maxBytes;
+    EXPECT_EQ(cap, 4 << 20);
+    std::string served = catalogueOf({song("served")});
+    for (const bool announced : {true, false}) {
+        SCOPED_TRACE(announced ? "announced" : "in chunks");
+        served.resize(cap, ' ');
+        server.stream("/Rivar/songsdata/data.json", {.pattern = served, .announced = announced});
+        EXPECT_THAT(load(), IsEmpty());
+        EXPECT_TRUE(SongsVar::find("served"));
+
+        served.push_back(' ');
+        server.stream("/Rivar/songsdata/data.json", {.pattern = served, .announced = announced});
+        expectStoredCatalogueAfter("one byte more");
+    }
 }
 
 TEST_F(SceneLoadingTest, OfflineItSaysSoAndOpensTheMenuOnThePackagedCatalogue)

@@ -1,19 +1,23 @@
 #include "engine/net/Net.h"
 #include "engine/storage/Store.h"
 #include "scenes/songs/SongTable.h"
+#include "services/DownloadLimits.h"
 #include "services/TamroAudio.h"
 #include "support/MenuTest.h"
 #include "support/Zip.h"
 
 #include <gmock/gmock.h>
 
+#include <random>
 #include <semaphore>
 
 namespace sonarin::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
 
 constexpr Vec2 firstTile{212, 500};
@@ -162,6 +166,35 @@ TEST_F(SongsPageTest, AFailedUpdateKeepsTheSongAndCanBeTriedAgainUntilItIsIn)
     EXPECT_EQ(store::getInt("VER_a"), 2);
     openList();
     EXPECT_EQ(buttonsShown(), 0);
+}
+
+TEST_F(SongsPageTest, APackageThatHardlyMovesOrIsTooLargeFailsAndASlowLineStillBringsIt)
+{
+    using namespace std::chrono_literals;
+    downloadLimits().package.slowWindow = 1s;
+    openMenu({song("a")});
+    openList();
+    const auto expectFailure = [this](const char* trouble) {
+        SCOPED_TRACE(trouble);
+        tap(firstTile);
+        EXPECT_THAT(toastsAfterDownload("a"), ElementsAre(failed));
+        EXPECT_EQ(buttonsShown(), 1);
+        EXPECT_THAT(files::list(files::writablePath()), testing::Each(Not(HasSubstr("a.zip"))));
+    };
+    server.trickle("/Rivar/a.zip", 100ms);
+    expectFailure("a trickle");
+    server.stream("/Rivar/a.zip", {.size = downloadLimits().package.maxBytes + 1});
+    expectFailure("a length past the cap");
+    EXPECT_LT(server.sent("/Rivar/a.zip"), 16 << 20);
+
+    std::string noise(60'000, '\0');
+    std::ranges::generate(noise, std::minstd_rand());
+    const std::string large = zipOf({{"SceneLagua/lagu.ogg", noise}, {"SceneLagua/offline.tamro", ""}});
+    ASSERT_GT(large.size(), 40'000);
+    server.stream("/Rivar/a.zip", {.pattern = large, .piece = 2'000, .gap = 100ms});
+    tap(firstTile);
+    EXPECT_THAT(toastsAfterDownload("a"), ElementsAre(completed));
+    EXPECT_TRUE(SongsVar::isInstalled("a"));
 }
 
 TEST_F(SongsPageTest, AListOpenedDuringAnUpdateOffersTheButtonOnlyOnceThatHasFailed)

@@ -50,6 +50,33 @@ TEST_F(NativeAdsTest, AsksEveryFiveTicksUntilItIsAnsweredAndThenEverySixtyOne)
     EXPECT_THAT(take(journal::Kind::error), IsEmpty());
 }
 
+TEST_F(NativeAdsTest, AnAnswerOrIconTooSlowOrTooLargeLeavesTheClientWaiting)
+{
+    using namespace std::chrono_literals;
+    downloadLimits().adAnswer.deadline = 1s;
+    const std::int64_t answerCap = downloadLimits().adAnswer.maxBytes;
+    const std::int64_t iconCap = downloadLimits().picture.maxBytes;
+    std::string answer = nativeAd("a", "/big.png");
+    answer.resize(answerCap + 1, ' ');
+
+    server.trickle("/ad", 100ms);
+    launchAds();
+    expectAttemptAfter(4);
+    server.stream("/ad", {.pattern = answer, .announced = false});
+    expectAttemptAfter(5);
+    EXPECT_EQ(server.requests("/big.png"), 0);
+
+    answer.pop_back();
+    server.serve("/ad", answer);
+    server.stream("/big.png", {.size = iconCap + 1});
+    expectAttemptAfter(5);
+    EXPECT_EQ(settledRequests("/big.png", 1), 1);
+    EXPECT_TRUE(NativeAds::isOfflineMode());
+
+    server.stream("/big.png", {.size = iconCap, .announced = false});
+    awaitNativeAd(61);
+}
+
 TEST_F(NativeAdsTest, ARequestUnderWayIsNotStartedAgain)
 {
     server.serve("/ad", nativeAd("a", "/slow.png"));

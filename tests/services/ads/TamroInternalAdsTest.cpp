@@ -43,6 +43,44 @@ TEST_F(TamroInternalAdsTest, AnyFailedDownloadIsRetriedEveryTwentyFiveSeconds)
     EXPECT_EQ(settledRequests(listPath, 3), 3);
 }
 
+TEST_F(TamroInternalAdsTest, AListOrPictureTooSlowOrTooLargeIsRetriedAndOnesAtTheLimitsAreShown)
+{
+    using namespace std::chrono_literals;
+    downloadLimits().adAnswer.deadline = 1s;
+    const std::int64_t listCap = downloadLimits().adAnswer.maxBytes;
+    const std::int64_t pictureCap = downloadLimits().picture.maxBytes;
+    EXPECT_EQ(listCap, 1 << 20);
+    EXPECT_EQ(pictureCap, 4 << 20);
+    std::string list = houseAd(1, "/big.png");
+    list.resize(listCap + 1, ' ');
+
+    server.trickle(listPath, 100ms);
+    launchAds();
+    std::this_thread::sleep_for(1500ms);
+    int asked = settledRequests(listPath, 1);
+    const auto expectRetry = [&](const char* trouble) {
+        SCOPED_TRACE(trouble);
+        EXPECT_FALSE(TamroInternalAds::isAdLoaded(1));
+        advance(25, 1);
+        EXPECT_EQ(settledRequests(listPath, asked + 1), asked + 1);
+        ++asked;
+    };
+    server.stream(listPath, {.pattern = list, .announced = false});
+    expectRetry("a trickle");
+    list.pop_back();
+    server.serve(listPath, list);
+    server.stream("/big.png", {.size = pictureCap + 1});
+    expectRetry("a list one byte too long");
+    EXPECT_EQ(settledRequests("/big.png", 1), 1);
+    server.stream("/big.png", {.size = pictureCap, .announced = false});
+    expectRetry("a picture one byte too long");
+
+    awaitFile("internal/unit1_ads.png");
+    EXPECT_TRUE(TamroInternalAds::isAdLoaded(1));
+    advance(25, 1);
+    EXPECT_EQ(settledRequests(listPath, asked), asked);
+}
+
 TEST_F(TamroInternalAdsTest, AMalformedListChangesNothingAndIsNotRetried)
 {
     server.serve(listPath, R"({"title_id": "Mewarnai", "ads": [7]})");
