@@ -5,6 +5,5 @@ cd "$(dirname "$0")/.."
 
 preset=$1
 shift
-scripts/install-packages.sh
-[[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" >&2
+scripts/configure.sh "$preset"
 cmake --build --preset "$preset" --target "${@:-all}" >&2

@@ -62,6 +62,9 @@ Font::Font(std::string bytes) : face_(std::make_unique<Face>())
     face_->bytes = std::move(bytes);
     if (SDL_RWops* stream = SDL_RWFromConstMem(face_->bytes.data(), static_cast<int>(face_->bytes.size())))
         face_->font.reset(TTF_OpenFontRW(stream, SDL_TRUE, 16));
+    // Light hints and letters between whole pixels keep the font's spacing, which its own hints break inside words.
+    if (face_->font)
+        TTF_SetFontHinting(face_->font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
 }
 
 Font::~Font()

@@ -246,6 +246,28 @@ TEST_F(RenderingTest, LabelsWrapAlignAndFollowTheScreensResolution)
     EXPECT_GT(Texture::liveBytes(), 3 * bytes) << "it is rendered anew, not magnified";
 }
 
+TEST_F(RenderingTest, ALabelKeepsTheSpacingOfItsFont)
+{
+    // Letters on whole pixels, as the font's own hints place them, drew "ser ver" at this size.
+    layer->addChild(std::make_unique<Label>("server", Label::Style{Engine::systemFont, 22}))->setPosition({200, 150});
+    const Image image = engine().screenshot();
+    std::vector<bool> blank(image.width(), true);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            blank[x] = blank[x] && image.at(x, y).r < 26;
+
+    std::vector<int> gaps; // The widths of the blank runs between the first lit column and the last.
+    const auto first = std::find(blank.begin(), blank.end(), false);
+    const auto last = std::find(blank.rbegin(), blank.rend(), false).base();
+    for (auto column = first; column != last; ++column)
+        if (*column && !*std::prev(column))
+            gaps.push_back(1);
+        else if (*column)
+            ++gaps.back();
+    ASSERT_EQ(gaps.size(), 5U) << "each letter stands apart";
+    EXPECT_THAT(gaps, testing::Each(gaps.front()));
+}
+
 TEST_F(RenderingTest, ALongLabelIsCutBetweenCharacters)
 {
     const Label::Style style{Engine::systemFont, 8};
