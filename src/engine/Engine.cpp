@@ -52,6 +52,8 @@ Engine::Engine(Options options) : options_(std::move(options))
 {
     if (!files::setRoots(options_.assets, options_.data + "/files"))
         throw std::runtime_error(fmt::format("cannot create the data folder {}", options_.data));
+    // Before anything in the folder is read, so that no other program changes it meanwhile.
+    dataLock_.emplace(options_.data);
     store::open(options_.data + "/store.json");
     if (options_.seed)
         rng::seed(*options_.seed);

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/base/Duration.h"
 #include "engine/render/Image.h"
+#include "engine/storage/DataFolderLock.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,9 +22,9 @@ public:
     struct Options {
         Size screen{1366, 768}; ///< In pixels.
         std::string assets;     ///< The folder of the packaged assets.
-        std::string data;       ///< Holds the writable folder "files/" and, beside it, the store.
-        std::string caFile;     ///< Certificates to trust beside the system's.
-        bool headless = false;  ///< No display, sound card or browser.
+        std::string data;      ///< Holds the writable folder "files/" and, beside it, the store. One program at a time.
+        std::string caFile;    ///< Certificates to trust beside the system's.
+        bool headless = false; ///< No display, sound card or browser.
         bool manualClock = false;
         std::optional<std::uint32_t> seed;
         std::optional<std::uint16_t> consolePort; ///< The debug setting, for the application to act on.
@@ -101,6 +102,7 @@ private:
     void waitUntil(Clock::time_point time);
 
     Options options_;
+    std::optional<DataFolderLock> dataLock_; ///< Taken first and let go last.
     Application* application_ = nullptr;
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<Console> console_;
