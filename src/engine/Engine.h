@@ -22,9 +22,9 @@ public:
     struct Options {
         Size screen{1366, 768}; ///< In pixels.
         std::string assets;     ///< The folder of the packaged assets.
-        std::string data;      ///< Holds the writable folder "files/" and, beside it, the store. One program at a time.
-        std::string caFile;    ///< Certificates to trust beside the system's.
-        bool headless = false; ///< No display, sound card or browser.
+        std::string data;       ///< Holds the writable folder "files/", the store and the lock. One program at a time.
+        std::string caFile;     ///< Certificates to trust beside the system's.
+        bool headless = false;  ///< No display, sound card or browser.
         bool manualClock = false;
         std::optional<std::uint32_t> seed;
         std::optional<std::uint16_t> consolePort; ///< The debug setting, for the application to act on.
