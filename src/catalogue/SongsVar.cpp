@@ -54,6 +54,7 @@ void SongsVar::registerSongs()
         }
         SongsData.push_back(song);
     }
+    store::save(); // All the songs' keys in one write, before the menu that follows is built.
     for (const Catalogue::Entry& entry : catalogue->entries)
         downloadIcon(entry.song.codename);
 }

@@ -52,6 +52,8 @@ Engine::Engine(Options options) : options_(std::move(options))
 {
     if (!files::setRoots(options_.assets, options_.data + "/files"))
         throw std::runtime_error(fmt::format("cannot create the data folder {}", options_.data));
+    // Before anything in the folder is read, so that no other program changes it meanwhile.
+    dataLock_.emplace(options_.data);
     store::open(options_.data + "/store.json");
     if (options_.seed)
         rng::seed(*options_.seed);
@@ -64,6 +66,7 @@ Engine::~Engine()
 {
     stage_.reset();
     worker::waitUntilIdle();
+    store::save();
     net::stop();
     audio::close();
     instance = nullptr;
@@ -152,13 +155,15 @@ void Engine::advance(double seconds, double step)
 
 void Engine::update(Duration elapsed)
 {
-    if (!stage_->scenes.drawing())
-        return;
     const auto start = Clock::now();
-    audio::advance(elapsed);
-    stage_->scenes.runFrame(elapsed);
-    mainQueue::drain();
-    enterNextScene();
+    if (stage_->scenes.drawing()) {
+        audio::advance(elapsed);
+        stage_->scenes.runFrame(elapsed);
+        mainQueue::drain();
+        enterNextScene();
+    }
+    // Also while nothing is drawn, since a touch may still end in the background.
+    store::save();
     worstUpdate_ = std::max(worstUpdate_, Clock::now() - start);
 }
 
@@ -237,7 +242,9 @@ void Engine::setInBackground(bool inBackground)
         inBackground ? application_->onBackground() : application_->onForeground();
     if (options_.onLifecycle)
         options_.onLifecycle(!inBackground);
-    if (!inBackground)
+    if (inBackground)
+        store::save(); // The system may end a process in the background without a word.
+    else
         lastFrame_ = Clock::now(); // The process may have been frozen meanwhile.
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/base/Duration.h"
 #include "engine/render/Image.h"
+#include "engine/storage/DataFolderLock.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,7 +22,7 @@ public:
     struct Options {
         Size screen{1366, 768}; ///< In pixels.
         std::string assets;     ///< The folder of the packaged assets.
-        std::string data;       ///< Holds the writable folder "files/" and, beside it, the store.
+        std::string data;       ///< Holds the writable folder "files/", the store and the lock. One program at a time.
         std::string caFile;     ///< Certificates to trust beside the system's.
         bool headless = false;  ///< No display, sound card or browser.
         bool manualClock = false;
@@ -101,6 +102,7 @@ private:
     void waitUntil(Clock::time_point time);
 
     Options options_;
+    std::optional<DataFolderLock> dataLock_; ///< Taken first and let go last.
     Application* application_ = nullptr;
     std::unique_ptr<Stage> stage_;
     std::unique_ptr<Console> console_;

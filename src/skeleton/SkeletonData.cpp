@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace sonarin {
 
@@ -20,23 +21,49 @@ using Slot = SkeletonData::Slot;
 constexpr double longestAnimation = 3600;
 constexpr int mostRepeats = 10000;
 
-/// The position in `all` of the one that `field` names.
-template <typename Name = std::identity>
-std::size_t readIndex(const Field& field, std::string_view what, const auto& all, Name name = {})
+/// The position in `all` of the one that `field` names, for the few names of the format itself.
+std::size_t readIndex(const Field& field, std::string_view what, const auto& all)
 {
-    const auto found = std::ranges::find(all, field.text(), name);
+    const auto found = std::ranges::find(all, field.text());
     if (found == all.end())
         field.refuse(fmt::format("\"{}\" is no {}", field.text(), what));
     return static_cast<std::size_t>(found - all.begin());
 }
 
-template <typename Named>
-std::string readNewName(const Field& field, const std::vector<Named>& earlier)
-{
-    if (std::ranges::find(earlier, field.text(), &Named::name) != earlier.end())
-        field.refuse(fmt::format("\"{}\" is taken", field.text()));
-    return field.text();
-}
+/// The positions of the names of one kind read so far, which a file may have by the hundred thousand. Sorted rather
+/// than hashed, so that no choice of names can make a lookup slow.
+class Names {
+public:
+    /// Gives the name the next position; false when it is taken.
+    bool add(const std::string& name) { return positions_.try_emplace(name, positions_.size()).second; }
+
+    std::string readNew(const Field& field)
+    {
+        std::string name = field.text();
+        if (!add(name))
+            field.refuse(fmt::format("\"{}\" is taken", name));
+        return name;
+    }
+
+    std::size_t readIndex(const Field& field, std::string_view what) const
+    {
+        const auto found = positions_.find(field.text());
+        if (found == positions_.end())
+            field.refuse(fmt::format("\"{}\" is no {}", field.text(), what));
+        return found->second;
+    }
+
+private:
+    std::map<std::string, std::size_t, std::less<>> positions_;
+};
+
+/// What the rest of a skeleton file may refer to.
+struct Reader {
+    const Atlas& atlas;
+    Names bones;
+    Names slots;
+    std::vector<Names> pictures; ///< Of each slot.
+};
 
 Vec2 readVec2(const Field& field)
 {
@@ -63,13 +90,14 @@ Placement readPlacement(const Field& owner)
     return placement;
 }
 
-Bone readBone(const Field& field, const std::vector<Bone>& earlier)
+Bone readBone(const Field& field, Reader& reader)
 {
     field.allowOnly({"name", "parent", "at", "turn", "scale"});
-    Bone bone{.name = readNewName(field["name"], earlier), .setUp = readPlacement(field)};
+    Bone bone{.setUp = readPlacement(field)};
     // A parent that must come first cannot close a circle.
     if (const auto parent = field.find("parent"))
-        bone.parent = readIndex(*parent, "earlier bone", earlier, &Bone::name);
+        bone.parent = reader.bones.readIndex(*parent, "earlier bone");
+    bone.name = reader.bones.readNew(field["name"]);
     return bone;
 }
 
@@ -83,29 +111,32 @@ Picture readPicture(const std::string& name, const Field& field, const Atlas& at
     return {name, region->second, readPlacement(field)};
 }
 
-int readShown(const Field& field, const Slot& slot)
+int readShown(const Field& field, const Names& pictures)
 {
     if (field.text().empty())
         return Slot::noPicture;
-    return static_cast<int>(readIndex(field, "picture of the slot", slot.pictures, &Picture::name));
+    return static_cast<int>(pictures.readIndex(field, "picture of the slot"));
 }
 
-Slot readSlot(const Field& field, const SkeletonData& data, const Atlas& atlas)
+Slot readSlot(const Field& field, Reader& reader)
 {
     field.allowOnly({"name", "bone", "pictures", "shows", "colour"});
     Slot slot;
-    slot.name = readNewName(field["name"], data.slots);
-    slot.bone = readIndex(field["bone"], "bone", data.bones, &Bone::name);
-    for (const auto& [name, picture] : field["pictures"].members())
-        slot.pictures.push_back(readPicture(name, picture, atlas));
+    slot.name = reader.slots.readNew(field["name"]);
+    slot.bone = reader.bones.readIndex(field["bone"], "bone");
+    Names& pictures = reader.pictures.emplace_back();
+    for (const auto& [name, picture] : field["pictures"].members()) {
+        slot.pictures.push_back(readPicture(name, picture, reader.atlas));
+        pictures.add(name); // A name that comes twice is refused with the members.
+    }
     if (const auto shown = field.find("shows"))
-        slot.setUp.picture = readShown(*shown, slot);
+        slot.setUp.picture = readShown(*shown, pictures);
     if (const auto colour = field.find("colour"))
         slot.setUp.colour = readColour(*colour);
     return slot;
 }
 
-Curve::Key readKey(const Field& field, const Curve& curve, const SkeletonData& data)
+Curve::Key readKey(const Field& field, const Curve& curve, const Reader& reader)
 {
     const bool shows = curve.property == Curve::Property::show;
     const std::vector<Field> items = field.items(2, shows ? 2 : 3);
@@ -114,7 +145,7 @@ Curve::Key readKey(const Field& field, const Curve& curve, const SkeletonData& d
     if (!curve.keys.empty() && key.time <= curve.keys.back().time)
         field.refuse("must be later than the key before it");
     if (shows)
-        return {key.time, static_cast<double>(readShown(items[1], data.slots[curve.target])), Curve::Ease::step};
+        return {key.time, static_cast<double>(readShown(items[1], reader.pictures[curve.target])), Curve::Ease::step};
 
     key.value = curve.movesBone() ? items[1].number() : items[1].number(0, 1);
     if (items.size() > 2)
@@ -122,15 +153,15 @@ Curve::Key readKey(const Field& field, const Curve& curve, const SkeletonData& d
     return key;
 }
 
-Curve readCurve(const Field& field, const SkeletonData& data)
+Curve readCurve(const Field& field, const Reader& reader)
 {
     Curve curve;
     curve.property = static_cast<Curve::Property>(readIndex(field["property"], "property", Curve::propertyNames));
     field.allowOnly({curve.movesBone() ? "bone" : "slot", "property", "keys", "repeats", "delay"});
-    curve.target = curve.movesBone() ? readIndex(field["bone"], "bone", data.bones, &Bone::name)
-                                     : readIndex(field["slot"], "slot", data.slots, &Slot::name);
+    curve.target = curve.movesBone() ? reader.bones.readIndex(field["bone"], "bone")
+                                     : reader.slots.readIndex(field["slot"], "slot");
     for (const Field& key : field["keys"].items(1))
-        curve.keys.push_back(readKey(key, curve, data));
+        curve.keys.push_back(readKey(key, curve, reader));
     if (const auto repeats = field.find("repeats"))
         curve.repeats = repeats->integer(1, mostRepeats);
     if (const auto delay = field.find("delay"))
@@ -138,13 +169,13 @@ Curve readCurve(const Field& field, const SkeletonData& data)
     return curve;
 }
 
-Animation readAnimation(const std::string& name, const Field& field, const SkeletonData& data)
+Animation readAnimation(const std::string& name, const Field& field, const Reader& reader)
 {
     field.allowOnly({"seconds", "curves"});
     const Duration length = fromSeconds(field["seconds"].number(0, longestAnimation));
     Animation animation{name, length};
     for (const Field& curve : field["curves"].items())
-        animation.curves.push_back(readCurve(curve, data));
+        animation.curves.push_back(readCurve(curve, reader));
     return animation;
 }
 
@@ -161,13 +192,14 @@ SkeletonData SkeletonData::parse(std::string_view text, const Atlas& atlas)
     const Field top = Field::parse(text);
     top.allowOnly({"bones", "slots", "animations"});
 
+    Reader reader{.atlas = atlas};
     SkeletonData data;
     for (const Field& bone : top["bones"].items())
-        data.bones.push_back(readBone(bone, data.bones));
+        data.bones.push_back(readBone(bone, reader));
     for (const Field& slot : top["slots"].items())
-        data.slots.push_back(readSlot(slot, data, atlas));
+        data.slots.push_back(readSlot(slot, reader));
     for (const auto& [name, animation] : top["animations"].members())
-        data.animations.push_back(readAnimation(name, animation, data));
+        data.animations.push_back(readAnimation(name, animation, reader));
     return data;
 }
 

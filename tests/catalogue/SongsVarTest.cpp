@@ -1,10 +1,14 @@
 #include "catalogue/SongsVar.h"
 
+#include "engine/storage/Json.h"
 #include "engine/storage/Store.h"
 #include "support/MenuTest.h"
+#include "support/Renames.h"
 #include "support/Zip.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace sonarin::test {
 namespace {
@@ -35,6 +39,31 @@ TEST_F(SongsVarTest, OnlyAVersionAboveTheOneTakenInIsAnUpdate)
         EXPECT_EQ(store::getInt(std::string("VER_") + codename, -1), takenIn) << codename;
     }
     EXPECT_FALSE(store::getBool("downloadingraised"));
+}
+
+TEST_F(SongsVarTest, AFirstStartWithManySongsWritesTheStoreOnceAndWhole)
+{
+    constexpr int many = 2000;
+    std::vector<std::string> songs;
+    for (int i = 0; i < many; ++i)
+        songs.push_back(song(fmt::format("s{}", i), 1 + i % 5));
+    files::write(writable("songsdata/data.json"), catalogueOf(songs));
+    advance(0);
+    const Renames renames(dataDir().path());
+
+    using namespace std::chrono_literals;
+    EXPECT_LT(timeOf(SongsVar::registerSongs), 1s);
+    // Before any frame ends.
+    EXPECT_EQ(renames.to("store.json"), 1);
+    std::map<std::string, Json> stored;
+    for (auto& [key, value] :
+         Json::parse(files::read(dataDir() / "store.json").value_or("")).value_or(Json()).members())
+        stored.emplace(key, value);
+    for (int i = 0; i < many; ++i) {
+        const std::string codename = fmt::format("s{}", i);
+        ASSERT_EQ(stored["VER_" + codename].asInt(), 1 + i % 5) << codename;
+        ASSERT_EQ(stored["downloading" + codename].asBool(), false) << codename;
+    }
 }
 
 TEST_F(SongsVarTest, ABadStoredCatalogueGivesNoSongs)

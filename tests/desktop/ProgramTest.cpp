@@ -98,6 +98,35 @@ TEST_F(ProgramTest, KilledInMidTransferItOffersTheSongAgainAndKeepsNoScrap)
     EXPECT_EQ(scraps(), 0);
 }
 
+TEST_F(ProgramTest, ASecondProgramOnItsDataFolderRefusesToStartAndTakesNothingFromIt)
+{
+    const SongRecord& song = catalogue.entries.front().song;
+    const auto everything = [this] {
+        std::map<std::string, std::string> found;
+        for (const std::string& file : files::list(data.path()))
+            found[file] = files::read(file).value_or("");
+        return found;
+    };
+    launch();
+    player.openThemeOf(song);
+    player.download(song);
+    const auto before = everything();
+    ASSERT_THAT(before.at(data / "store.json"), HasSubstr(fmt::format(R"("VER_{}": {})", song.codename, song.version)));
+
+    Program second({"--headless", "--manual-clock", "--console=0", "--data", data.path()});
+    EXPECT_GT(second.exitStatus(), 0);
+    EXPECT_THAT(second.output(), testing::MatchesRegex("sonarin: [^\n]*\n"));
+    EXPECT_THAT(second.output(), HasSubstr(data.path()));
+    EXPECT_EQ(everything(), before);
+    playToThePanelAndGoHome(song);
+
+    // The kernel lets go of a killed program's hold.
+    program.reset();
+    launch();
+    player.openThemeOf(song);
+    playToThePanelAndGoHome(song);
+}
+
 TEST_F(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine)
 {
     files::write(data / "broken.json", "{");

@@ -2,11 +2,17 @@
 
 #include "skeleton/Field.h"
 #include "skeleton/SampleSkeleton.h"
+#include "support/Waiting.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace sonarin {
 namespace {
+
+using namespace std::chrono_literals;
 
 /// One change to a sound file, and what the refusal must say.
 struct Fault {
@@ -52,6 +58,7 @@ TEST(SkeletonData, RefusesAFaultySkeleton)
                       {R"("parent": "shoulder")", R"("parent": "wrist")", "no earlier bone"},
                       {R"("at": [0, 50])", R"("parent": "wrist")", "no earlier bone"},
                       {R"("name": "wrist")", R"("name": "shoulder")", "is taken"},
+                      {R"("slots": [)", R"("slots": [{"name": "hand", "bone": "wrist", "pictures": {}}, )", "taken"},
                       {R"("name": "wrist")", R"("name": 7)", "/bones/1/name must be a text"},
                       {"[100, 0]", "[1e300, 0]", "must be a number from"},
                       {"[100, 0]", "{}", "must be a list"},
@@ -59,6 +66,7 @@ TEST(SkeletonData, RefusesAFaultySkeleton)
                       {R"("region": "small")", R"("region": "tiny")", "no region"},
                       {R"("region": "small")", R"("region": "small", "mesh": [])", "not part of the format"},
                       {R"("shows": "fist")", R"("shows": "claw")", "no picture"},
+                      {R"([0, "flat"])", R"([0, "fist"], [0.5, "claw"])", "\"claw\" is no picture of the slot"},
                       {"[200, 255", "[256, 255", "from 0 to 255"},
                       {R"("seconds": 2)", R"("seconds": -1)", "from 0 to 3600"},
                       {R"("seconds": 2,)", "", "lacks \"seconds\""},
@@ -70,6 +78,67 @@ TEST(SkeletonData, RefusesAFaultySkeleton)
                       {"[1, 0.2]", "[1, 1.2]", "from 0 to 1"},
                       {"linear", "bouncy", "no ease"},
                   });
+}
+
+/// `count` texts made by `item` from 0 up, between commas.
+std::string listOf(int count, const std::function<std::string(int)>& item)
+{
+    std::string list;
+    for (int i = 0; i < count; ++i)
+        list += (i == 0 ? "" : ",") + item(i);
+    return list;
+}
+
+// Each name is looked up among its kind, and the last one named would be found last by a search from the front.
+TEST(SkeletonData, ReadsInTimeLinearInItsSize)
+{
+    constexpr int many = 50'000;
+    const auto name = [](char kind, int i) { return fmt::format(R"("{}{}")", kind, i); };
+    const std::string lastBone = name('b', many - 1);
+    const std::string lastSlot = name('s', many - 1);
+    const std::string pictures = listOf(many, [&](int i) { return name('p', i) + R"(: {"region": "r"})"; });
+    const std::string slotCurve =
+        R"({"slot": "s0", "property": "show", "keys": [)" +
+        listOf(many, [&](int i) { return fmt::format("[{}, {}]", double(i) / many, name('p', many - 1)); }) + "]}";
+    const std::string boneCurves =
+        listOf(many, [&](int) { return R"({"bone": )" + lastBone + R"(, "property": "x", "keys": [[0, 0]]})"; });
+    const std::string slotCurves =
+        listOf(many, [&](int) { return R"({"slot": )" + lastSlot + R"(, "property": "alpha", "keys": [[0, 1]]})"; });
+    const std::string bones = listOf(many, [&](int i) {
+        return R"({"name": )" + name('b', i) + (i == 0 ? "" : R"(, "parent": )" + name('b', i - 1)) + "}";
+    });
+    const std::string slots = listOf(many, [&](int i) {
+        return R"({"name": )" + name('s', i) + R"(, "bone": )" + lastBone + R"(, "shows": )" + name('p', many - 1) +
+               R"(, "pictures": {)" + (i == 0 ? pictures : name('p', many - 1) + R"(: {"region": "r"})") + "}}";
+    });
+    const std::string animations =
+        listOf(many, [&](int i) { return name('a', i) + R"(: {"seconds": 1, "curves": []})"; });
+    const std::string skeleton = fmt::format(
+        R"({{"bones": [{}], "slots": [{}], "animations": {{{}, "all": {{"seconds": 1, "curves": [{}, {}, {}]}}}}}})",
+        bones, slots, animations, slotCurve, boneCurves, slotCurves);
+
+    const std::string regions = listOf(many, [&](int i) { return name('r', i) + ": [0, 0, 1, 1]"; });
+    const std::string atlas =
+        R"({"pages": [{"file": "a.png", "size": [1, 1], "regions": {"r": [0, 0, 1, 1], )" + regions + "}}, " +
+        listOf(many,
+               [&](int i) {
+                   return R"({"file": "a.png", "size": [1, 1], "regions": {)" + name('q', i) + ": [0, 0, 1, 1]}}";
+               }) +
+        "]}";
+
+    std::optional<SkeletonData> read;
+    const auto took = test::timeOf([&] { read = SkeletonData::parse(skeleton, Atlas::parse(atlas)); });
+    EXPECT_LT(took, 10s); // Nearly 35 s when each name was sought among all before it.
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->bones.size(), many);
+    EXPECT_EQ(read->bones.back().parent, many - 2);
+    EXPECT_EQ(read->slots.back().bone, many - 1);
+    EXPECT_EQ(read->slots.front().setUp.picture, many - 1);
+    const SkeletonData::Animation* all = read->findAnimation("all");
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->curves.size(), 2 * many + 1);
+    EXPECT_EQ(all->curves.front().keys.back().value, many - 1);
+    EXPECT_EQ(all->curves.back().target, many - 1);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <map>
+#include <utility>
 #include <variant>
 
 namespace sonarin::store {
@@ -18,23 +19,7 @@ using Value = std::variant<bool, int>;
 
 std::string path;
 std::map<std::string, Value> values;
-
-void save()
-{
-    rapidjson::StringBuffer text;
-    rapidjson::PrettyWriter writer(text);
-    writer.StartObject();
-    for (const auto& [key, value] : values) {
-        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
-        if (const bool* flag = std::get_if<bool>(&value))
-            writer.Bool(*flag);
-        else
-            writer.Int(std::get<int>(value));
-    }
-    writer.EndObject();
-    if (!files::write(path, {text.GetString(), text.GetSize()}))
-        log::error("Cannot write {}", path);
-}
+bool changed = false; ///< Since the file was last written.
 
 template <typename T>
 T get(const std::string& key, T fallback)
@@ -50,14 +35,14 @@ void set(const std::string& key, Value value)
     if (!added && entry->second == value)
         return;
     entry->second = value;
-    if (!path.empty())
-        save();
+    changed = true;
 }
 
 } // namespace
 
 void open(const std::string& file)
 {
+    save();
     std::error_code error;
     path = std::filesystem::absolute(file, error);
     values.clear();
@@ -88,6 +73,25 @@ void setBool(const std::string& key, bool value)
 void setInt(const std::string& key, int value)
 {
     set(key, value);
+}
+
+void save()
+{
+    if (!std::exchange(changed, false) || path.empty())
+        return;
+    rapidjson::StringBuffer text;
+    rapidjson::PrettyWriter writer(text);
+    writer.StartObject();
+    for (const auto& [key, value] : values) {
+        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+        if (const bool* flag = std::get_if<bool>(&value))
+            writer.Bool(*flag);
+        else
+            writer.Int(std::get<int>(value));
+    }
+    writer.EndObject();
+    if (!files::write(path, {text.GetString(), text.GetSize()}))
+        log::error("Cannot write {}", path);
 }
 
 } // namespace sonarin::store

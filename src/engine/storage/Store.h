@@ -2,17 +2,24 @@
 
 #include <string>
 
-/// Small values that outlive the process, kept as one flat JSON object. Every change is saved at once.
+/// Small values that outlive the process, kept as one flat JSON object. Changes are gathered in memory and saved
+/// together; the engine saves them at the end of every frame, when the app goes into the background and when it ends.
 namespace sonarin::store {
 
-/// A missing or corrupt file reads as empty. Until a file is open, values are kept in memory only.
+/// A missing or corrupt file reads as empty. Until a file is open, values are kept in memory only. What is still
+/// unsaved goes to the file that was open before.
 void open(const std::string& file);
 
 /// `fallback` is the answer when the key holds no value of this type.
 bool getBool(const std::string& key, bool fallback = false);
 int getInt(const std::string& key, int fallback = 0);
 
+/// Seen by every later get at once, and kept in the file from the next `save`.
 void setBool(const std::string& key, bool value);
 void setInt(const std::string& key, int value);
+
+/// Writes the whole file, when anything has changed since it was last written. A failure is logged, and the values
+/// hold for the run; the next change tries again.
+void save();
 
 } // namespace sonarin::store

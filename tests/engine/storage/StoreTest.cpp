@@ -58,6 +58,7 @@ TEST_F(StoreTest, AValueThatCannotBeSavedIsReportedAndHoldsForTheRun)
     ASSERT_TRUE(files::write(folder / "data", "a file in the folder's place"));
     store::open(file);
     store::setInt("n", 1);
+    store::save();
 
     EXPECT_EQ(store::getInt("n"), 1);
     EXPECT_THAT(journal::take(),
