@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <map>
-#include <set>
 
 namespace sonarin {
 
@@ -17,14 +16,6 @@ namespace {
 constexpr std::uintmax_t largestFile = 8 << 20;
 
 std::map<std::pair<std::string, std::string>, std::weak_ptr<SkeletonFiles>> shared;
-
-/// A song may make a dozen skeletons of one bad file, which is one fault.
-void report(const std::string& fault)
-{
-    static std::set<std::string> reported;
-    if (reported.insert(fault).second)
-        log::error("{}", fault);
-}
 
 /// Adds the file's name to whatever is wrong with it.
 auto parseFile(const std::string& file, auto parse)
@@ -62,7 +53,8 @@ bool SkeletonFiles::load()
 {
     const Contents& contents = contents_.get();
     if (!contents.fault.empty()) {
-        report(contents.fault);
+        // A song may make a dozen skeletons of one bad file, which is one fault.
+        log::errorOnce("{}", contents.fault);
         return false;
     }
     while (pages_.size() < contents.atlas.pages.size()) {
@@ -71,7 +63,7 @@ bool SkeletonFiles::load()
         if (!texture)
             return false;
         if (texture->size() != page.size) {
-            report(fmt::format("Cannot use {}: the page {} is not of the size it states", atlasFile_, page.file));
+            log::errorOnce("Cannot use {}: the page {} is not of the size it states", atlasFile_, page.file);
             return false;
         }
         pages_.push_back(std::move(texture));
