@@ -89,10 +89,10 @@ std::string listOf(int count, const std::function<std::string(int)>& item)
     return list;
 }
 
-// Each name is looked up among its kind, and the last one named would be found last by a search from the front.
-TEST(SkeletonData, ReadsInTimeLinearInItsSize)
+/// A skeleton and its atlas with `many` of every kind of name, each looked up where a search from the front would
+/// find it last.
+std::pair<std::string, std::string> filesWithNames(int many)
 {
-    constexpr int many = 50'000;
     const auto name = [](char kind, int i) { return fmt::format(R"("{}{}")", kind, i); };
     const std::string lastBone = name('b', many - 1);
     const std::string lastSlot = name('s', many - 1);
@@ -125,16 +125,29 @@ TEST(SkeletonData, ReadsInTimeLinearInItsSize)
                    return R"({"file": "a.png", "size": [1, 1], "regions": {)" + name('q', i) + ": [0, 0, 1, 1]}}";
                }) +
         "]}";
+    return {skeleton, atlas};
+}
 
-    std::optional<SkeletonData> read;
-    const auto took = test::timeOf([&] { read = SkeletonData::parse(skeleton, Atlas::parse(atlas)); });
-    EXPECT_LT(took, 10s); // Nearly 35 s when each name was sought among all before it.
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->bones.size(), many);
-    EXPECT_EQ(read->bones.back().parent, many - 2);
-    EXPECT_EQ(read->slots.back().bone, many - 1);
-    EXPECT_EQ(read->slots.front().setUp.picture, many - 1);
-    const SkeletonData::Animation* all = read->findAnimation("all");
+TEST(SkeletonData, ReadsInTimeLinearInItsSize)
+{
+    // Against the time of a quarter of the names, since a machine's speed varies by more than the bound would allow.
+    constexpr int many = 20'000;
+    const auto timeToRead = [](int count) {
+        const auto [skeleton, atlas] = filesWithNames(count);
+        return test::timeOf([&] { SkeletonData::parse(skeleton, Atlas::parse(atlas)); });
+    };
+    const auto quarter = timeToRead(many / 4);
+    const auto whole = timeToRead(many);
+    // Sixteen times as long when each name was sought among all before it.
+    EXPECT_LT(whole, 8 * quarter) << "a quarter took " << quarter.count() << " ns";
+
+    const auto [skeleton, atlas] = filesWithNames(many);
+    const SkeletonData read = SkeletonData::parse(skeleton, Atlas::parse(atlas));
+    EXPECT_EQ(read.bones.size(), many);
+    EXPECT_EQ(read.bones.back().parent, many - 2);
+    EXPECT_EQ(read.slots.back().bone, many - 1);
+    EXPECT_EQ(read.slots.front().setUp.picture, many - 1);
+    const SkeletonData::Animation* all = read.findAnimation("all");
     ASSERT_TRUE(all);
     EXPECT_EQ(all->curves.size(), 2 * many + 1);
     EXPECT_EQ(all->curves.front().keys.back().value, many - 1);
