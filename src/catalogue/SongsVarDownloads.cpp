@@ -90,7 +90,8 @@ void SongsVar::fetchDataFromServer()
 
 void SongsVar::onCatalogueDownloaded()
 {
-    if (Catalogue::recognises(files::read(answerFile()).value_or("")) && files::rename(answerFile(), catalogueFile())) {
+    if (Catalogue::recognises(files::read(answerFile()).value_or("")) &&
+        files::replace(answerFile(), catalogueFile())) {
         settleCatalogue();
         return;
     }
@@ -115,7 +116,7 @@ void SongsVar::downloadIcon(const std::string& codename)
 
 void SongsVar::onSongIconDownloaded(const std::string& codename)
 {
-    files::rename(iconDraftFile(codename), iconFile(codename));
+    files::replace(iconDraftFile(codename), iconFile(codename));
 }
 
 void SongsVar::downloadSong(const std::string& codename)
