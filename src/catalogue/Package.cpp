@@ -5,10 +5,12 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Files.h"
 
+#include <unistd.h>
 #include <unzip.h>
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -73,14 +75,28 @@ bool holdsNoFiles(const fs::path& folder)
     return !error;
 }
 
-/// On the disk that holds `path` or would hold it; 0 when unknown.
-std::uintmax_t freeSpace(fs::path path)
+/// The folder itself, or the nearest one that holds it, which the disk's figures are of.
+fs::path existingFolder(fs::path folder)
 {
     std::error_code error;
-    while (!fs::exists(path, error) && path.has_relative_path())
-        path = path.parent_path();
-    const std::uintmax_t available = fs::space(path, error).available;
+    while (!fs::exists(folder, error) && folder.has_relative_path())
+        folder = folder.parent_path();
+    return folder;
+}
+
+/// On the disk that holds `folder` or would hold it; 0 when unknown.
+std::uintmax_t freeSpace(const fs::path& folder)
+{
+    std::error_code error;
+    const std::uintmax_t available = fs::space(existingFolder(folder), error).available;
     return error ? 0 : available;
+}
+
+/// Of a file or a folder, which the file system may otherwise refuse only once others have changed.
+std::size_t longestNameIn(const fs::path& folder)
+{
+    const long longest = pathconf(existingFolder(folder).c_str(), _PC_NAME_MAX);
+    return longest > 0 ? static_cast<std::size_t>(longest) : NAME_MAX;
 }
 
 /// It is no more than its end record, which minizip does not find at the very start of a file.
@@ -167,6 +183,9 @@ private:
         require(staysInside(name), "an entry's name leads out of the folder");
 
         const fs::path target = (root_ / name).lexically_normal();
+        require(std::ranges::all_of(target.lexically_relative(root_),
+                                    [this](const fs::path& part) { return part.native().size() <= longestName_; }),
+                "an entry's name is too long for the disk");
         for (fs::path folder = target.parent_path(); folder != root_ && folders_.insert(folder).second;)
             folder = folder.parent_path();
         if (name.ends_with('/'))
@@ -233,6 +252,7 @@ private:
 
     Handle<void, unzClose> archive_;
     fs::path root_;
+    std::size_t longestName_ = longestNameIn(root_);
     std::string draftFolder_;
     std::vector<Draft> drafts_;
     std::set<fs::path> folders_;

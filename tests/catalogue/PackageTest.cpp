@@ -103,8 +103,9 @@ TEST_F(PackageTest, ABadNameFailsAndChangesNothing)
     std::string tooLong = "Song/";
     while (tooLong.size() < 512)
         tooLong += "folder/";
-    for (const std::string& name : std::vector<std::string>{"../out", "Song/../../out", "Song\\..\\..\\out",
-                                                            folder / "out", "\\out", tooLong + "file", "Song/gfx"}) {
+    for (const std::string& name :
+         std::vector<std::string>{"../out", "Song/../../out", "Song\\..\\..\\out", folder / "out", "\\out",
+                                  tooLong + "file", "Song/gfx", "New/" + std::string(256, 'n')}) {
         ZipEntries entries = song("new");
         entries.emplace_back(name, "stray");
         EXPECT_FALSE(unpack(zipOf(entries))) << name;
