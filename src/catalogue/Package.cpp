@@ -221,10 +221,10 @@ private:
     {
         const std::uintmax_t available = freeSpace(root_);
         std::uintmax_t needed = spareSpace + blockSize * folders_.size();
-        for (const Draft& draft : drafts_) {
-            const std::uintmax_t bytes = std::min<std::uintmax_t>(draft.size, available);
+        // Counting stops once past what is free, so the sum cannot overflow.
+        for (auto draft = drafts_.begin(); draft != drafts_.end() && needed <= available; ++draft) {
+            const std::uintmax_t bytes = std::min<std::uintmax_t>(draft->size, available);
             needed += blockSize + (bytes + blockSize - 1) / blockSize * blockSize;
-            require(needed <= available, "it does not fit on the disk");
         }
         require(needed <= available, "it does not fit on the disk");
     }

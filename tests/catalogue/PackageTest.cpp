@@ -110,6 +110,7 @@ TEST_F(PackageTest, ABadNameFailsAndChangesNothing)
         entries.emplace_back(name, "stray");
         EXPECT_FALSE(unpack(zipOf(entries))) << name;
         EXPECT_EQ(tree(), treeOf(song("old"))) << name;
+        EXPECT_EQ(folders(), songFolders) << name;
     }
 }
 
