@@ -92,7 +92,8 @@ void SongsVar::fetchDataFromServer()
 
 void SongsVar::onCatalogueDownloaded()
 {
-    if (Catalogue::recognises(files::read(answerFile()).value_or("")) && files::rename(answerFile(), catalogueFile())) {
+    if (Catalogue::recognises(files::read(answerFile()).value_or("")) &&
+        files::replace(answerFile(), catalogueFile())) {
         settleCatalogue();
         return;
     }
@@ -118,7 +119,7 @@ void SongsVar::downloadIcon(const std::string& codename)
 
 void SongsVar::onSongIconDownloaded(const std::string& codename)
 {
-    files::rename(iconDraftFile(codename), iconFile(codename));
+    files::replace(iconDraftFile(codename), iconFile(codename));
 }
 
 void SongsVar::downloadSong(const std::string& codename)

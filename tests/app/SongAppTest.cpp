@@ -4,6 +4,8 @@
 #include "services/GlobalVar.h"
 #include "support/AppTest.h"
 
+#include <filesystem>
+
 namespace sonarin::test {
 namespace {
 
@@ -43,6 +45,14 @@ TEST_F(SongAppTest, TheLaunchWritesItsVersionOverAnyOther)
     files::write(dataDir() / "store.json", R"({"APP_VERSION": 7})");
     launch(std::make_unique<SongApp>());
     EXPECT_EQ(store::getInt("APP_VERSION"), 1);
+}
+
+TEST_F(SongAppTest, TheLaunchClearsWhatAKilledUnpackingLeft)
+{
+    const std::string drafts = dataDir() / "files/A1.zip.unpacking";
+    ASSERT_TRUE(files::write(drafts + "/0", "draft"));
+    launchApp();
+    EXPECT_FALSE(std::filesystem::exists(drafts));
 }
 
 TEST_F(SongAppTest, TimeAndEverySoundStandStillInTheBackground)

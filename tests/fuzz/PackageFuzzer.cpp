@@ -1,30 +1,74 @@
 #include "catalogue/Package.h"
+#include "engine/base/Journal.h"
 #include "engine/storage/Files.h"
 #include "fuzz/Fuzzer.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
 #include <cassert>
+#include <filesystem>
+#include <map>
 
 namespace sonarin::test {
+namespace {
 
-/// Unpacks the input over an installed song.
+namespace fs = std::filesystem;
+
+/// Every file and folder below `folder`, by its path there: a file's content, or what else it is.
+std::map<std::string, std::string> treeBelow(const std::string& folder)
+{
+    std::map<std::string, std::string> tree;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        const std::string path = entry->path().lexically_relative(folder);
+        switch (entry->symlink_status(error).type()) {
+        case fs::file_type::regular:
+            tree[path] = "file " + files::read(entry->path()).value_or("unreadable");
+            break;
+        case fs::file_type::directory:
+            tree[path] = "folder";
+            break;
+        default:
+            tree[path] = "other";
+        }
+    }
+    return tree;
+}
+
+/// In memory where the system has such a folder, which makes the fuzzer several times faster.
+fs::path fastFolder()
+{
+    std::error_code error;
+    return fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
+}
+
+} // namespace
+
+/// Unpacks the input over an installed song, which has a folder with a file, an empty folder and its marker.
 void fuzz(std::string_view input)
 {
-    const TempDir folder;
+    static const TempDir folder(fastFolder());
     const std::string root = folder / "data/files/";
     const std::string archive = root + "song.zip";
-    const std::vector<std::string> before{root + "Song/gfx/a.png", root + "Song/" + package::marker, archive};
-    for (const std::string& file : before)
+    files::removeDirectory(folder / "data");
+    for (const std::string& file : {root + "Song/gfx/a.png", root + "Song/" + package::marker, archive})
         files::write(file, input);
+    files::createDirectories(root + "Song/spine");
+    const auto before = treeBelow(folder.path());
 
     const bool unpacked = package::unpack(archive, root);
+    // The journal lets the logged error go, so that the input frees all it takes and no leak check follows it.
+    journal::take();
 
-    const std::vector<std::string> after = files::list(folder.path());
-    assert(std::ranges::all_of(after, [&](const std::string& file) { return file.starts_with(root); }));
-    assert(std::ranges::includes(after, before));
-    if (!unpacked)
-        assert(after == before && files::read(before[0]) == input && files::read(before[1]) == input);
+    const auto after = treeBelow(folder.path());
+    assert(std::ranges::all_of(after, [](const auto& entry) {
+        return entry.first == "data" || entry.first == "data/files" || entry.first.starts_with("data/files/");
+    }));
+    assert(unpacked || after == before);
+    assert(std::ranges::all_of(before, [&](const auto& entry) { return after.contains(entry.first); }));
+    assert(std::ranges::all_of(after, [](const auto& entry) {
+        return fs::path(entry.first).filename() != package::marker || entry.second.starts_with("file ");
+    }));
 }
 
 } // namespace sonarin::test

@@ -10,7 +10,8 @@ namespace sonarin::test {
 /// A new empty folder, removed with everything in it when the test is over.
 class TempDir {
 public:
-    TempDir() : path_(std::filesystem::temp_directory_path() / "sonarin-XXXXXX")
+    explicit TempDir(const std::filesystem::path& parent = std::filesystem::temp_directory_path())
+        : path_(parent / "sonarin-XXXXXX")
     {
         if (!mkdtemp(path_.data()))
             throw std::runtime_error("Cannot create " + path_);

@@ -27,6 +27,22 @@ bool claim(std::FILE* draft, const std::string& path)
            (opened.st_size == 0 || ftruncate(descriptor, 0) == 0);
 }
 
+std::string draftPath(const std::string& destination, int number)
+{
+    return fmt::format("{}.part{}", destination, number);
+}
+
+/// A name that `draftPath` gives, beside a destination of any name.
+bool isDraft(const std::string& name)
+{
+    for (int number = 0; number < maxWriters; ++number) {
+        const std::string ending = draftPath("", number);
+        if (name.size() > ending.size() && name.ends_with(ending))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 AtomicFile::AtomicFile(std::string destination) : destination_(std::move(destination))
@@ -35,7 +51,7 @@ AtomicFile::AtomicFile(std::string destination) : destination_(std::move(destina
 
     // Drafts are numbered rather than named at random, so the next attempt takes over what a kill left behind.
     for (int number = 0; number < maxWriters; ++number) {
-        draftPath_ = fmt::format("{}.part{}", destination_, number);
+        draftPath_ = draftPath(destination_, number);
         draft_.reset(std::fopen(draftPath_.c_str(), "abe"));
         if (!draft_ || claim(draft_.get(), draftPath_))
             return;
@@ -57,12 +73,27 @@ bool AtomicFile::write(std::string_view bytes)
 
 bool AtomicFile::commit()
 {
-    if (!draft_ || std::fflush(draft_.get()) != 0 || !files::rename(draftPath_, destination_)) {
+    // The data is on disk before it takes the name, lest a power cut leave the name on an empty file.
+    if (!draft_ || std::fflush(draft_.get()) != 0 || fsync(fileno(draft_.get())) != 0 ||
+        !files::replace(draftPath_, destination_)) {
         discard();
         return false;
     }
     draft_.reset();
     return true;
+}
+
+void AtomicFile::clearDrafts(const std::string& directory)
+{
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(directory, error), end; entry != end; entry.increment(error)) {
+        const std::string path = entry->path();
+        if (!entry->is_regular_file(error) || !isDraft(entry->path().filename()))
+            continue;
+        const Handle<std::FILE, std::fclose> draft(std::fopen(path.c_str(), "r+be"));
+        if (draft && claim(draft.get(), path))
+            files::remove(path);
+    }
 }
 
 void AtomicFile::discard()

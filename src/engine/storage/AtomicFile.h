@@ -22,8 +22,12 @@ public:
     /// Appends. After one failure, every later call fails too.
     bool write(std::string_view bytes);
 
-    /// Puts the file in place of whatever the destination held.
+    /// Puts the file in place of whatever the destination held, with its data and then its name on disk, as a power
+    /// cut could otherwise keep the name without the data.
     [[nodiscard]] bool commit();
+
+    /// Removes the drafts directly in `directory` that a killed process has left, and none that a writer is using.
+    static void clearDrafts(const std::string& directory);
 
 private:
     void discard();

@@ -2,6 +2,9 @@
 
 #include "engine/storage/AtomicFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +21,16 @@ std::string asRoot(const std::string& directory)
 {
     std::error_code error;
     return (fs::absolute(directory, error) / "").lexically_normal();
+}
+
+/// Gives `call` the file or folder, and whether it and the opening and closing succeeded.
+bool withOpened(const std::string& path, int (*call)(int))
+{
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool done = call(descriptor) == 0;
+    return close(descriptor) == 0 && done;
 }
 
 } // namespace
@@ -93,6 +106,11 @@ bool rename(const std::string& from, const std::string& to)
     return !error;
 }
 
+bool replace(const std::string& from, const std::string& to)
+{
+    return rename(from, to) && sync(fs::path(to).parent_path());
+}
+
 bool remove(const std::string& path)
 {
     std::error_code error;
@@ -111,6 +129,16 @@ bool createDirectories(const std::string& path)
     std::error_code error;
     fs::create_directories(path, error);
     return !error;
+}
+
+bool sync(const std::string& path)
+{
+    return withOpened(path, fsync);
+}
+
+bool syncDisk(const std::string& path)
+{
+    return withOpened(path, syncfs);
 }
 
 } // namespace sonarin::files

@@ -35,12 +35,22 @@ std::vector<std::string> list(const std::string& directory);
 /// Creates the file's folder, and replaces an earlier file in one step.
 bool write(const std::string& path, std::string_view bytes);
 
-/// Replaces an earlier file at `to`.
+/// Replaces an earlier file at `to`, in a change that is on disk once `to`'s folder or the disk is synced.
 bool rename(const std::string& from, const std::string& to);
+
+/// As `rename`, and syncs `to`'s folder after it, so that the change is on disk when it returns.
+bool replace(const std::string& from, const std::string& to);
+
 bool remove(const std::string& path);
 
 /// With everything in it.
 bool removeDirectory(const std::string& path);
 bool createDirectories(const std::string& path);
+
+/// Puts on disk what has been written to the file, or the names in the folder, at `path`.
+bool sync(const std::string& path);
+
+/// Puts on disk every change to the file system that holds `path`: one call, where many files have changed.
+bool syncDisk(const std::string& path);
 
 } // namespace sonarin::files

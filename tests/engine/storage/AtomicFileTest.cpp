@@ -1,6 +1,7 @@
 #include "engine/storage/AtomicFile.h"
 
 #include "engine/storage/Files.h"
+#include "support/DiskCalls.h"
 #include "support/FullDisk.h"
 #include "support/TempDir.h"
 
@@ -40,6 +41,22 @@ TEST_F(AtomicFileTest, WritersOfOneFileNeitherMixNorShowBeforeTheyCommit)
         ASSERT_TRUE(first.commit());
     }
     expectOnly("11");
+}
+
+TEST_F(AtomicFileTest, ItsDataIsOnDiskBeforeItTakesTheNameAndItsNameAfter)
+{
+    const DiskCalls disk;
+    ASSERT_TRUE(files::write(path, "new"));
+    EXPECT_THAT(disk.calls(), testing::ElementsAre("fsync " + path + ".part0", "rename " + path + ".part0 " + path,
+                                                   "fsync " + folder / "song"));
+}
+
+TEST_F(AtomicFileTest, ADiskThatCannotSyncLeavesTheOldFile)
+{
+    DiskCalls disk;
+    disk.fail("fsync");
+    EXPECT_FALSE(files::write(path, "new"));
+    expectOnly("old");
 }
 
 TEST_F(AtomicFileTest, AKillLeavesTheOldFileAndTheNextWriterClearsUp)

@@ -1,0 +1,118 @@
+#include "support/DiskCalls.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <mutex>
+#include <set>
+
+namespace sonarin::test {
+namespace {
+
+struct Watch {
+    std::mutex lock;
+    bool on = false;
+    std::vector<std::string> calls;
+    std::set<std::string> failing;
+};
+
+Watch watch;
+
+std::string pathOf(int descriptor)
+{
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+}
+
+/// The library's own function of that name, which the one below stands in front of.
+template <typename Function>
+Function* real(const char* name)
+{
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+/// Records the call, and tells whether it is to fail.
+bool record(const std::string& kind, const std::string& arguments)
+{
+    const std::scoped_lock locked(watch.lock);
+    if (!watch.on)
+        return false;
+    watch.calls.push_back(kind + ' ' + arguments);
+    return watch.failing.contains(kind);
+}
+
+template <typename Function, typename... Arguments>
+int pass(const char* kind, const std::string& arguments, Arguments... values)
+{
+    if (record(kind, arguments)) {
+        errno = EIO;
+        return -1;
+    }
+    return real<Function>(kind)(values...);
+}
+
+} // namespace
+
+DiskCalls::DiskCalls()
+{
+    const std::scoped_lock locked(watch.lock);
+    watch.on = true;
+    watch.calls.clear();
+}
+
+DiskCalls::~DiskCalls()
+{
+    const std::scoped_lock locked(watch.lock);
+    watch.on = false;
+    watch.failing.clear();
+}
+
+std::vector<std::string> DiskCalls::calls() const
+{
+    const std::scoped_lock locked(watch.lock);
+    return watch.calls;
+}
+
+void DiskCalls::fail(const std::string& kind)
+{
+    const std::scoped_lock locked(watch.lock);
+    watch.failing.insert(kind);
+}
+
+} // namespace sonarin::test
+
+// They stand in front of the C library's, for the whole test program.
+extern "C" {
+
+int fsync(int descriptor)
+{
+    using namespace sonarin::test;
+    return pass<int(int)>("fsync", pathOf(descriptor), descriptor);
+}
+
+int fdatasync(int descriptor)
+{
+    using namespace sonarin::test;
+    return pass<int(int)>("fdatasync", pathOf(descriptor), descriptor);
+}
+
+int syncfs(int descriptor)
+{
+    using namespace sonarin::test;
+    return pass<int(int)>("syncfs", pathOf(descriptor), descriptor);
+}
+
+int rename(const char* from, const char* to)
+{
+    using namespace sonarin::test;
+    return pass<int(const char*, const char*)>("rename", std::string(from) + ' ' + to, from, to);
+}
+
+int remove(const char* path)
+{
+    using namespace sonarin::test;
+    return pass<int(const char*)>("remove", path, path);
+}
+}

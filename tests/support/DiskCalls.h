@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sonarin::test {
+
+/// The calls by which the process puts files on disk, names and removes them, while one of these lives, as in
+/// "fsync /a/b", "syncfs /a", "rename /a/b.part0 /a/b" and "remove /a/b". A kind of call can be made to fail, as on
+/// a failing disk.
+class DiskCalls {
+public:
+    DiskCalls();
+    ~DiskCalls();
+
+    DiskCalls(const DiskCalls&) = delete;
+    DiskCalls& operator=(const DiskCalls&) = delete;
+
+    /// In the order in which they were made.
+    std::vector<std::string> calls() const;
+
+    /// From now on, calls of that kind ("fsync", "syncfs"...) fail with an input or output error.
+    void fail(const std::string& kind);
+};
+
+} // namespace sonarin::test
