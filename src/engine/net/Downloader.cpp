@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/MainQueue.h"
+#include "engine/base/Worker.h"
 #include "engine/net/Net.h"
 #include "engine/storage/AtomicFile.h"
 
@@ -29,9 +30,18 @@ public:
 
     void end(bool complete)
     {
-        if (!complete)
+        if (!complete) {
             file_.reset();
-        mainQueue::post([self = shared_from_this(), complete] { self->reportOutcome(complete); });
+            mainQueue::post([self = shared_from_this()] { self->reportOutcome(false); });
+            return;
+        }
+        // The data goes to the disk on a worker, so that neither the transfers nor the main thread wait for it, and
+        // the main thread only names the file. A failure shows in the commit.
+        worker::post([self = shared_from_this()] {
+            if (self->file_)
+                self->file_->sync();
+            mainQueue::post([self] { self->reportOutcome(true); });
+        });
     }
 
 private:

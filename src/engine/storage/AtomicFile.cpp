@@ -71,11 +71,17 @@ bool AtomicFile::write(std::string_view bytes)
     return draft_ != nullptr;
 }
 
+bool AtomicFile::sync()
+{
+    if (draft_ && (std::fflush(draft_.get()) != 0 || fsync(fileno(draft_.get())) != 0))
+        discard();
+    return draft_ != nullptr;
+}
+
 bool AtomicFile::commit()
 {
     // The data is on disk before it takes the name, lest a power cut leave the name on an empty file.
-    if (!draft_ || std::fflush(draft_.get()) != 0 || fsync(fileno(draft_.get())) != 0 ||
-        !files::replace(draftPath_, destination_)) {
+    if (!sync() || !files::replace(draftPath_, destination_)) {
         discard();
         return false;
     }

@@ -22,6 +22,10 @@ public:
     /// Appends. After one failure, every later call fails too.
     bool write(std::string_view bytes);
 
+    /// Puts what has been written on disk, as `commit` does first; a writer on another thread may do it beforehand,
+    /// so that the thread that commits does not wait for the disk as long.
+    bool sync();
+
     /// Puts the file in place of whatever the destination held, with its data and then its name on disk, as a power
     /// cut could otherwise keep the name without the data.
     [[nodiscard]] bool commit();
