@@ -8,8 +8,13 @@
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <optional>
+#include <string_view>
 
 namespace sonarin::test {
 namespace {
@@ -79,6 +84,38 @@ TEST_F(EngineOnAFolderTest, HoldsItsDataFolderAgainstAnotherUntilItEnds)
     first.reset();
     EXPECT_NO_THROW(Engine{options()});
     EXPECT_EQ(store::getInt("first"), 1);
+}
+
+TEST_F(EngineOnAFolderTest, HoldsAFolderThatItCannotWriteTo)
+{
+    files::write(data / "lock", "");
+    files::write(data / "store.json", R"({"kept": 1})");
+    files::createDirectories(data / "files");
+    for (const std::string& path : {data / "lock", data / "files", data.path()})
+        chmod(path.c_str(), 0555);
+
+    // In a user namespace of its own, this process is nobody to the folder's owner, as a program of another user is.
+    const pid_t child = fork();
+    if (child == 0) {
+        if (unshare(CLONE_NEWUSER) != 0)
+            _exit(77);
+        try {
+            const Engine held(options());
+            if (store::getInt("kept") != 1)
+                _exit(2);
+            const Engine second(options());
+            _exit(3);
+        } catch (const std::runtime_error& refused) {
+            _exit(std::string_view(refused.what()).ends_with("is in use by another program") ? 0 : 1);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    for (const std::string& path : {data.path(), data / "files", data / "lock"})
+        chmod(path.c_str(), 0755);
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "This system gives no user namespaces.";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: refused, 2: store unread, 3: not held";
 }
 
 } // namespace
