@@ -5,8 +5,10 @@
 #include "engine/base/Worker.h"
 #include "engine/net/Net.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Files.h"
 
 #include <atomic>
+#include <filesystem>
 #include <utility>
 
 namespace sonarin {
@@ -57,8 +59,11 @@ private:
     void reportOutcome(bool complete)
     {
         const auto task = task_.lock();
-        const bool saved = task && complete && file().commit();
+        const bool saved = task && complete && file().commitName();
         file_.reset();
+        // A worker puts the new name on disk, so that a frame does not wait for it either.
+        if (saved)
+            worker::post([folder = std::filesystem::path(destination_).parent_path()] { files::sync(folder); });
         if (!task)
             return;
         if (complete && !saved)

@@ -80,8 +80,13 @@ bool AtomicFile::sync()
 
 bool AtomicFile::commit()
 {
+    return commitName() && files::sync(std::filesystem::path(destination_).parent_path());
+}
+
+bool AtomicFile::commitName()
+{
     // The data is on disk before it takes the name, lest a power cut leave the name on an empty file.
-    if (!sync() || !files::replace(draftPath_, destination_)) {
+    if (!sync() || !files::rename(draftPath_, destination_)) {
         discard();
         return false;
     }

@@ -30,6 +30,10 @@ public:
     /// cut could otherwise keep the name without the data.
     [[nodiscard]] bool commit();
 
+    /// As `commit`, but leaves putting the new name on disk to a sync of the destination's folder, which the caller
+    /// may make on another thread.
+    [[nodiscard]] bool commitName();
+
     /// Removes the drafts directly in `directory` that a killed process has left, and none that a writer is using.
     static void clearDrafts(const std::string& directory);
 
