@@ -2,8 +2,8 @@
 
 #include "engine/storage/Json.h"
 #include "engine/storage/Store.h"
+#include "support/DiskCalls.h"
 #include "support/MenuTest.h"
-#include "support/Renames.h"
 #include "support/Zip.h"
 
 #include <gmock/gmock.h>
@@ -49,12 +49,12 @@ TEST_F(SongsVarTest, AFirstStartWithManySongsWritesTheStoreOnceAndWhole)
         songs.push_back(song(fmt::format("s{}", i), 1 + i % 5));
     files::write(writable("songsdata/data.json"), catalogueOf(songs));
     advance(0);
-    const Renames renames(dataDir().path());
+    const DiskCalls disk;
 
     using namespace std::chrono_literals;
     EXPECT_LT(timeOf(SongsVar::registerSongs), 1s);
     // Before any frame ends.
-    EXPECT_EQ(renames.to("store.json"), 1);
+    EXPECT_EQ(disk.renamesTo(dataDir() / "store.json"), 1);
     std::map<std::string, Json> stored;
     for (auto& [key, value] :
          Json::parse(files::read(dataDir() / "store.json").value_or("")).value_or(Json()).members())

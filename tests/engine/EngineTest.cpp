@@ -4,7 +4,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Store.h"
-#include "support/Renames.h"
+#include "support/DiskCalls.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -40,7 +40,7 @@ TEST_F(EngineOnAFolderTest, SavesTheStoreOnceAFrameAndBeforeTheAppMayBeLost)
 {
     std::optional<Engine> engine(std::in_place, options());
     engine->openWindow("test");
-    const Renames renames(data.path());
+    const DiskCalls disk;
 
     store::setInt("frame", 1);
     store::setInt("frame", 2);
@@ -48,9 +48,9 @@ TEST_F(EngineOnAFolderTest, SavesTheStoreOnceAFrameAndBeforeTheAppMayBeLost)
     EXPECT_EQ(stored("frame"), std::nullopt);
     engine->advance(0);
     EXPECT_EQ(stored("frame"), 2);
-    EXPECT_EQ(renames.to("store.json"), 1);
+    EXPECT_EQ(disk.renamesTo(data / "store.json"), 1);
     engine->advance(1);
-    EXPECT_EQ(renames.to("store.json"), 0);
+    EXPECT_EQ(disk.renamesTo(data / "store.json"), 1) << "a frame without a change writes nothing";
 
     // Without drawing there are no frames, yet a touch may still end.
     sceneManager().stopDrawing();

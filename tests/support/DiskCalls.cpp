@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <mutex>
@@ -73,6 +74,13 @@ std::vector<std::string> DiskCalls::calls() const
 {
     const std::scoped_lock locked(watch.lock);
     return watch.calls;
+}
+
+int DiskCalls::renamesTo(const std::string& path) const
+{
+    const std::string ending = ' ' + path;
+    return static_cast<int>(std::ranges::count_if(
+        calls(), [&](const std::string& call) { return call.starts_with("rename ") && call.ends_with(ending); }));
 }
 
 void DiskCalls::fail(const std::string& kind)

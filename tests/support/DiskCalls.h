@@ -19,6 +19,9 @@ public:
     /// In the order in which they were made.
     std::vector<std::string> calls() const;
 
+    /// How many of them put a file in place at `path`.
+    int renamesTo(const std::string& path) const;
+
     /// From now on, calls of that kind ("fsync", "syncfs"...) fail with an input or output error.
     void fail(const std::string& kind);
 };
