@@ -1,12 +1,10 @@
 #include "app/SongApp.h"
 
-#include "catalogue/Package.h"
 #include "catalogue/SongsVar.h"
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
 #include "scenes/menu/SceneSplash.h"
 #include "services/GlobalVar.h"
@@ -50,8 +48,6 @@ GlAttributes SongApp::glAttributes() const
 
 bool SongApp::onLaunched()
 {
-    // No other program uses the data folder, so any drafts of a package there were left by a kill.
-    package::clearDrafts(files::writablePath());
     if (!engine().hasWindow())
         engine().openWindow("RIV0017_Sonarin");
     engine().setStatisticsShown(false);

@@ -2,9 +2,10 @@
 
 #include "engine/base/Handle.h"
 #include "engine/base/Log.h"
-#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Files.h"
 
+#include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <unzip.h>
 
@@ -12,7 +13,8 @@
 #include <array>
 #include <climits>
 #include <filesystem>
-#include <fstream>
+#include <optional>
+#include <ranges>
 #include <set>
 #include <stdexcept>
 #include <vector>
@@ -25,17 +27,15 @@ namespace fs = std::filesystem;
 constexpr std::size_t maxNameLength = 511;
 constexpr std::size_t chunkSize = 8192;
 
-/// What minizip gives for a size announced in 64 bits, which it cannot read, nor unpack an entry of.
-constexpr ZPOS64_T sizeInSixtyFourBits = 0xFFFF'FFFF;
+/// The 32-bit size that says the real one is in a 64-bit record, which minizip cannot read, nor unpack an entry of.
+constexpr ZPOS64_T zip64SizeSentinel = 0xFFFF'FFFF;
 
 /// A file is counted as its bytes rounded up to blocks of this size, and one block more for its name.
 constexpr std::uintmax_t blockSize = 4096;
 
-/// What must stay free once a package is in, for the store and the catalogue.
+/// What must stay free once a package is in, for the store and the catalogue: room, and files of their own.
 constexpr std::uintmax_t spareSpace = 16 << 20;
-
-/// Ends the name of a package's folder of drafts, beside the package.
-constexpr std::string_view draftsEnding = ".unpacking";
+constexpr std::uintmax_t spareFiles = 16;
 
 void require(bool condition, const char* fault)
 {
@@ -50,20 +50,22 @@ bool staysInside(std::string name)
            ('/' + name + '/').find("/../") == std::string::npos;
 }
 
+/// Of the name itself: a link is a link, whatever it points to.
 fs::file_type typeOf(const fs::path& path)
 {
     std::error_code error;
-    return fs::status(path, error).type();
+    return fs::symlink_status(path, error).type();
 }
 
-/// Not so for a folder, or for a name that the file system refuses.
+/// A file or a link, which a new file replaces without following, or nothing. Not so for a folder, or for a name that
+/// the file system refuses.
 bool canHoldAFile(const fs::path& path)
 {
     const auto type = typeOf(path);
-    return type == fs::file_type::regular || type == fs::file_type::not_found;
+    return type == fs::file_type::regular || type == fs::file_type::symlink || type == fs::file_type::not_found;
 }
 
-/// A folder of folders alone, as an unpacking that failed halfway used to leave, which a file may replace.
+/// A folder of folders alone, with no file to lose, which a file may replace.
 bool holdsNoFiles(const fs::path& folder)
 {
     std::error_code error;
@@ -84,12 +86,19 @@ fs::path existingFolder(fs::path folder)
     return folder;
 }
 
-/// On the disk that holds `folder` or would hold it; 0 when unknown.
-std::uintmax_t freeSpace(const fs::path& folder)
+struct FreeRoom {
+    std::uintmax_t bytes = 0;
+    std::optional<std::uintmax_t> files; ///< Unknown on a disk that sets no bound on them.
+};
+
+/// On the disk that holds `folder` or would hold it; none when unknown.
+FreeRoom freeRoom(const fs::path& folder)
 {
-    std::error_code error;
-    const std::uintmax_t available = fs::space(existingFolder(folder), error).available;
-    return error ? 0 : available;
+    struct statvfs disk {};
+    if (statvfs(existingFolder(folder).c_str(), &disk) != 0)
+        return {};
+    return {.bytes = std::uintmax_t{disk.f_bavail} * disk.f_frsize,
+            .files = disk.f_files == 0 ? std::nullopt : std::optional<std::uintmax_t>(disk.f_favail)};
 }
 
 /// Of a file or a folder, which the file system may otherwise refuse only once others have changed.
@@ -106,16 +115,15 @@ bool hasNoEntries(const std::string& archive)
     return files::size(archive) == endRecord.size() && files::read(archive) == endRecord;
 }
 
-/// Reads an archive into a folder of drafts, and then gives those their real names.
+/// Reads an archive into a folder of drafts, and then gives those their real names, or else puts back what it moved.
 class Unpacking {
 public:
     Unpacking(const std::string& archive, const std::string& root)
         : archive_(unzOpen64(archive.c_str())), root_(fs::path(root).lexically_normal().parent_path()),
-          draftFolder_(root + fs::path(archive).filename().string() + std::string(draftsEnding) + '/')
+          draftFolder_(files::draftFolderFor(root) + fs::path(archive).filename().string() + ".unpacking/")
     {
     }
 
-    /// This also clears away what a killed process has left of the same package.
     ~Unpacking() { files::removeDirectory(draftFolder_); }
 
     Unpacking(const Unpacking&) = delete;
@@ -131,35 +139,55 @@ public:
             surveyEntry();
         }
         checkShape();
-        checkSpace();
+        checkRoom();
     }
 
+    /// Into new files of its own, each on its way to the disk.
     void readEntries()
     {
-        require(files::createDirectories(draftFolder_), "a folder cannot be created");
+        // What a killed unpacking of the same package may have left goes first.
+        require(files::removeDirectory(draftFolder_) && files::createDirectories(draftFolder_),
+                "a folder cannot be created");
         for (const Draft& draft : drafts_)
             copyEntry(draft);
     }
 
-    /// Each step is on disk before the next begins, so that a power cut, like a kill, leaves the song whole or
-    /// without its marker.
+    /// Everything that can fail before the old marker goes is done first, and every step is on disk before the next
+    /// that depends on it, so that a power cut, like a kill, leaves the song whole or without its marker. A failure
+    /// puts back what has been moved, and the song stays as it was.
     void putInPlace()
     {
-        require(files::syncDisk(draftFolder_), "the files cannot be put on disk");
         const auto markers = std::ranges::stable_partition(
             drafts_, [](const Draft& draft) { return draft.target.filename() != marker; });
-        for (const Draft& draft : markers)
-            require(!files::remove(draft.target) || files::sync(draft.target.parent_path()),
-                    "the marker cannot be removed");
-        for (const fs::path& folder : obstacles_)
-            require(files::removeDirectory(folder), "a folder cannot be removed");
-        for (const fs::path& folder : folders_)
-            require(files::createDirectories(folder), "a folder cannot be created");
-        for (const Draft& draft : std::ranges::subrange(drafts_.begin(), markers.begin()))
-            require(files::rename(draft.file, draft.target), "a file cannot be put in place");
-        require(files::syncDisk(root_), "the files cannot be put on disk");
-        for (const Draft& draft : markers)
-            require(files::replace(draft.file, draft.target), "the marker cannot be put in place");
+        const auto others = std::ranges::subrange(drafts_.begin(), markers.begin());
+        try {
+            std::vector<std::string> drafted;
+            for (const Draft& draft : drafts_)
+                drafted.push_back(draft.file);
+            require(files::syncAll(drafted), "the files cannot be put on disk");
+            for (const fs::path& folder : folders_)
+                if (typeOf(folder) == fs::file_type::not_found)
+                    makeFolder(folder);
+            for (const fs::path& folder : obstacles_)
+                moveAside(folder);
+
+            for (const Draft& draft : markers)
+                moveAside(draft.target);
+            require(syncFoldersOf(markers), "the marker cannot be removed");
+
+            for (const Draft& draft : others) {
+                moveAside(draft.target);
+                move(draft.file, draft.target);
+            }
+            require(files::syncAll(changedFolders()), "the files cannot be put on disk");
+
+            for (const Draft& draft : markers)
+                move(draft.file, draft.target);
+            require(syncFoldersOf(markers), "the marker cannot be put in place");
+        } catch (const std::runtime_error&) {
+            putBack();
+            throw;
+        }
     }
 
 private:
@@ -168,6 +196,11 @@ private:
         unz64_file_pos entry;
         ZPOS64_T size;
         std::string file;
+    };
+
+    struct Move {
+        std::string from;
+        std::string to;
     };
 
     void surveyEntry()
@@ -189,19 +222,21 @@ private:
             folder = folder.parent_path();
         if (name.ends_with('/'))
             return;
-        require(info.uncompressed_size < sizeInSixtyFourBits, "an entry is too large");
+        require(info.uncompressed_size < zip64SizeSentinel, "an entry is too large");
+        require(target.has_filename(), "an entry's name is a folder's");
         unz64_file_pos entry{};
-        require(target.has_filename() && unzGetFilePos64(archive_.get(), &entry) == UNZ_OK,
-                "an entry's name is a folder's");
+        require(unzGetFilePos64(archive_.get(), &entry) == UNZ_OK, "its list of entries is corrupt");
         drafts_.push_back({target, entry, info.uncompressed_size, draftFolder_ + std::to_string(drafts_.size())});
     }
 
-    /// Folders go where the package needs them and files where no folder must be, and the marker stays a file.
+    /// Folders go where the package needs them and files where no folder must be, and the marker stays a file. No
+    /// link is followed, lest a file go outside the data folder.
     void checkShape()
     {
         for (const fs::path& folder : folders_) {
             require(folder.filename() != marker, "the marker would be a folder");
             const auto type = typeOf(folder);
+            require(type != fs::file_type::symlink, "a folder is a link");
             require(type == fs::file_type::directory || type == fs::file_type::not_found, "a folder cannot be made");
         }
         for (const Draft& draft : drafts_) {
@@ -216,16 +251,19 @@ private:
     }
 
     /// As announced: an entry that proves longer is refused while it is copied.
-    void checkSpace() const
+    void checkRoom() const
     {
-        const std::uintmax_t available = freeSpace(root_);
+        const FreeRoom free = freeRoom(root_);
         std::uintmax_t needed = spareSpace + blockSize * folders_.size();
         // Counting stops once past what is free, so the sum cannot overflow.
-        for (auto draft = drafts_.begin(); draft != drafts_.end() && needed <= available; ++draft) {
-            const std::uintmax_t bytes = std::min<std::uintmax_t>(draft->size, available);
+        for (auto draft = drafts_.begin(); draft != drafts_.end() && needed <= free.bytes; ++draft) {
+            const std::uintmax_t bytes = std::min<std::uintmax_t>(draft->size, free.bytes);
             needed += blockSize + (bytes + blockSize - 1) / blockSize * blockSize;
         }
-        require(needed <= available, "it does not fit on the disk");
+        require(needed <= free.bytes, "it does not fit on the disk");
+        // Each draft, each folder and the drafts' own.
+        require(!free.files || spareFiles + drafts_.size() + folders_.size() + 1 <= *free.files,
+                "the disk can hold no more files");
     }
 
     void copyEntry(const Draft& draft)
@@ -233,20 +271,76 @@ private:
         require(unzGoToFilePos64(archive_.get(), &draft.entry) == UNZ_OK &&
                     unzOpenCurrentFile(archive_.get()) == UNZ_OK,
                 "an entry cannot be opened");
-        std::ofstream file(draft.file, std::ios::binary);
+        const auto file = files::createNew(draft.file);
+        require(file != nullptr, "a file cannot be written");
         std::array<char, chunkSize> chunk{};
         ZPOS64_T copied = 0;
         int length = 0;
-        while (file && copied <= draft.size &&
+        bool written = true;
+        while (written && copied <= draft.size &&
                (length = unzReadCurrentFile(archive_.get(), chunk.data(), chunk.size())) > 0) {
-            file.write(chunk.data(), length);
+            written = std::fwrite(chunk.data(), 1, length, file.get()) == static_cast<std::size_t>(length);
             copied += length;
         }
-        file.close();
-        require(file.good(), "a file cannot be written");
+        // The disk starts on it now, so that syncing every file at the end takes less time.
+        require(written && std::fflush(file.get()) == 0 &&
+                    sync_file_range(fileno(file.get()), 0, 0, SYNC_FILE_RANGE_WRITE) == 0,
+                "a file cannot be written");
         // Closing compares the checksum, but only of an entry that was as long as announced.
         require(length == 0 && copied == draft.size && unzCloseCurrentFile(archive_.get()) == UNZ_OK,
                 "an entry is corrupt");
+    }
+
+    void makeFolder(const fs::path& folder)
+    {
+        // Parents come before their children in the set's order.
+        require(files::createDirectories(folder), "a folder cannot be created");
+        made_.push_back(folder);
+    }
+
+    void move(const std::string& from, const std::string& to, const char* fault = "a file cannot be put in place")
+    {
+        require(files::renameUnsynced(from, to), fault);
+        moved_.push_back({from, to});
+    }
+
+    /// Into the drafts, whence it can come back; only what is not there at all needs no moving.
+    void moveAside(const fs::path& path)
+    {
+        if (typeOf(path) != fs::file_type::not_found)
+            move(path, draftFolder_ + "aside" + std::to_string(moved_.size()), "an old file cannot be moved aside");
+    }
+
+    static bool syncFoldersOf(std::ranges::subrange<std::vector<Draft>::iterator> drafts)
+    {
+        std::set<std::string> folders;
+        for (const Draft& draft : drafts)
+            folders.insert(draft.target.parent_path());
+        return files::syncAll({folders.begin(), folders.end()});
+    }
+
+    /// Each that got or lost a name.
+    std::vector<std::string> changedFolders() const
+    {
+        std::set<std::string> folders;
+        for (const fs::path& folder : made_)
+            folders.insert(folder.parent_path());
+        for (const Move& move : moved_)
+            for (const std::string& path : {move.from, move.to})
+                if (!path.starts_with(draftFolder_))
+                    folders.insert(fs::path(path).parent_path());
+        return {folders.begin(), folders.end()};
+    }
+
+    /// In the reverse order, so that an old marker comes back last, and only if everything before it did.
+    void putBack()
+    {
+        const std::vector<std::string> folders = changedFolders();
+        while (!moved_.empty() && files::renameUnsynced(moved_.back().to, moved_.back().from))
+            moved_.pop_back();
+        for (const fs::path& folder : std::views::reverse(made_))
+            files::remove(folder);
+        files::syncAll(folders);
     }
 
     Handle<void, unzClose> archive_;
@@ -256,6 +350,8 @@ private:
     std::vector<Draft> drafts_;
     std::set<fs::path> folders_;
     std::set<fs::path> obstacles_;
+    std::vector<fs::path> made_;
+    std::vector<Move> moved_;
 };
 
 } // namespace
@@ -274,15 +370,6 @@ bool unpack(const std::string& archive, const std::string& root)
         log::error("Cannot unpack {}: {}", archive, fault.what());
         return false;
     }
-}
-
-void clearDrafts(const std::string& root)
-{
-    std::error_code error;
-    for (fs::directory_iterator entry(root, error), end; entry != end; entry.increment(error))
-        if (entry->is_directory(error) && entry->path().filename().string().ends_with(draftsEnding))
-            files::removeDirectory(entry->path());
-    AtomicFile::clearDrafts(root);
 }
 
 } // namespace sonarin::package

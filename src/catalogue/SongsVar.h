@@ -76,6 +76,7 @@ private:
     static void onSongIconFailed() {} ///< The tile keeps the picture that it has.
     static void onSongZipProgress(const std::string& codename, std::int64_t received, std::int64_t expected);
     static void onSongZipDownloaded(const std::string& codename);
+    static void onSongZipUnpacked(const std::string& codename, bool unpacked);
     static void onSongZipFailed(const std::string& codename);
 
     static inline std::string _jsonData;

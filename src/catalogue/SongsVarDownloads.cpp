@@ -4,6 +4,8 @@
 #include "catalogue/SongsVar.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
+#include "engine/base/MainQueue.h"
+#include "engine/base/Worker.h"
 #include "engine/net/Url.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Files.h"
@@ -26,12 +28,6 @@ CatalogueListener& listener()
     return layer ? *layer : nobody;
 }
 
-/// The server's answer waits here until it has proved to be a catalogue.
-std::string answerFile()
-{
-    return files::writablePath() + "songsdata/answer.json";
-}
-
 /// Where an icon arrives, which must not be another song's icon: "temp" and "e" would make "tempe".
 std::string iconDraftFile(std::string codename)
 {
@@ -44,6 +40,15 @@ std::string iconDraftFile(std::string codename)
 std::string packageFile(const std::string& codename)
 {
     return files::writablePath() + codename + ".zip";
+}
+
+/// Only a catalogue replaces the stored one, not an error page.
+bool isACatalogue(std::string_view answer)
+{
+    if (Catalogue::recognises(answer))
+        return true;
+    log::info("The server's answer is no catalogue, so the stored one stays");
+    return false;
 }
 
 void settleCatalogue()
@@ -84,22 +89,16 @@ void SongsVar::start(Downloader::Task task)
 void SongsVar::fetchDataFromServer()
 {
     start({.url = "songsdata/data.json",
-           .destination = answerFile(),
+           .destination = catalogueFile(),
            .limits = downloadLimits().catalogue,
            .onSuccess = onCatalogueDownloaded,
-           .onError = onCatalogueFailed});
+           .onError = onCatalogueFailed,
+           .accept = isACatalogue});
 }
 
 void SongsVar::onCatalogueDownloaded()
 {
-    if (Catalogue::recognises(files::read(answerFile()).value_or("")) &&
-        files::replace(answerFile(), catalogueFile())) {
-        settleCatalogue();
-        return;
-    }
-    log::info("The server's answer was not stored as the catalogue");
-    files::remove(answerFile());
-    onCatalogueFailed();
+    settleCatalogue();
 }
 
 void SongsVar::onCatalogueFailed()
@@ -119,7 +118,8 @@ void SongsVar::downloadIcon(const std::string& codename)
 
 void SongsVar::onSongIconDownloaded(const std::string& codename)
 {
-    files::replace(iconDraftFile(codename), iconFile(codename));
+    // The menu looks for the icon by itself, so nothing waits for this.
+    worker::post([draft = iconDraftFile(codename), icon = iconFile(codename)] { files::renameDurably(draft, icon); });
 }
 
 void SongsVar::downloadSong(const std::string& codename)
@@ -140,7 +140,16 @@ void SongsVar::onSongZipProgress(const std::string& codename, std::int64_t recei
 
 void SongsVar::onSongZipDownloaded(const std::string& codename)
 {
-    if (!unzipFile(packageFile(codename))) {
+    // The menu goes on while a worker unpacks, and the song counts as downloading until it is done.
+    worker::post([codename, archive = packageFile(codename)] {
+        const bool unpacked = unzipFile(archive);
+        mainQueue::post([codename, unpacked] { onSongZipUnpacked(codename, unpacked); });
+    });
+}
+
+void SongsVar::onSongZipUnpacked(const std::string& codename, bool unpacked)
+{
+    if (!unpacked) {
         onSongZipFailed(codename);
         return;
     }

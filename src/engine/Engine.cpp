@@ -50,10 +50,13 @@ Engine& engine()
 
 Engine::Engine(Options options) : options_(std::move(options))
 {
-    if (!files::setRoots(options_.assets, options_.data + "/files"))
+    if (!files::createDirectories(options_.data))
         throw std::runtime_error(fmt::format("cannot create the data folder {}", options_.data));
-    // Before anything in the folder is read, so that no other program changes it meanwhile.
+    // Before anything in the folder is used, so that no other program changes it meanwhile.
     dataLock_.emplace(options_.data);
+    if (!files::setRoots(options_.assets, options_.data))
+        throw std::runtime_error(fmt::format("cannot create the data folder {}", options_.data));
+    files::clearDrafts();
     store::open(options_.data + "/store.json");
     if (options_.seed)
         rng::seed(*options_.seed);
@@ -67,6 +70,7 @@ Engine::~Engine()
     stage_.reset();
     worker::waitUntilIdle();
     store::save();
+    store::flush();
     net::stop();
     audio::close();
     instance = nullptr;
@@ -151,6 +155,7 @@ void Engine::advance(double seconds, double step)
         const Duration reached = fromSeconds(std::min(frame * step, seconds));
         update(reached - std::exchange(done, reached));
     }
+    store::flush(); // As real time would have let the store's writer finish.
 }
 
 void Engine::update(Duration elapsed)
@@ -242,9 +247,11 @@ void Engine::setInBackground(bool inBackground)
         inBackground ? application_->onBackground() : application_->onForeground();
     if (options_.onLifecycle)
         options_.onLifecycle(!inBackground);
-    if (inBackground)
-        store::save(); // The system may end a process in the background without a word.
-    else
+    if (inBackground) {
+        // The system may end a process in the background without a word.
+        store::save();
+        store::flush();
+    } else
         lastFrame_ = Clock::now(); // The process may have been frozen meanwhile.
 }
 

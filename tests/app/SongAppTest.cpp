@@ -47,14 +47,6 @@ TEST_F(SongAppTest, TheLaunchWritesItsVersionOverAnyOther)
     EXPECT_EQ(store::getInt("APP_VERSION"), 1);
 }
 
-TEST_F(SongAppTest, TheLaunchClearsWhatAKilledUnpackingLeft)
-{
-    const std::string drafts = dataDir() / "files/A1.zip.unpacking";
-    ASSERT_TRUE(files::write(drafts + "/0", "draft"));
-    launchApp();
-    EXPECT_FALSE(std::filesystem::exists(drafts));
-}
-
 TEST_F(SongAppTest, TimeAndEverySoundStandStillInTheBackground)
 {
     launchApp();

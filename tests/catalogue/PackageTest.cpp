@@ -1,19 +1,29 @@
 #include "catalogue/Package.h"
 
 #include "catalogue/SongsVar.h"
-#include "engine/storage/AtomicFile.h"
+#include "engine/storage/Files.h"
 #include "support/DiskCalls.h"
 #include "support/FullDisk.h"
 #include "support/Zip.h"
 
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sched.h>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/ptrace.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -52,7 +62,11 @@ std::uintmax_t bytesWritten()
 
 class PackageTest : public testing::Test {
 protected:
-    PackageTest() { EXPECT_TRUE(unpack(zipOf(song("old")))); }
+    PackageTest()
+    {
+        EXPECT_TRUE(files::setRoots(folder.path(), folder.path()));
+        EXPECT_TRUE(unpack(zipOf(song("old"))));
+    }
 
     bool unpack(const std::string& bytes) const { return files::write(archive, bytes) && SongsVar::unzipFile(archive); }
 
@@ -213,7 +227,7 @@ TEST_F(PackageTest, APackageAfterWhichTheMarkerWouldBeAFolderFails)
 
 TEST_F(PackageTest, AFolderOfFoldersGivesWayToAFileButNoFileIsLost)
 {
-    // As an unpacking that failed halfway used to leave them, within the song's folder.
+    // Folders of folders alone, within the song's folder.
     files::remove(root + "Song/offline.tamro");
     files::remove(root + "Song/gfx/a.png");
     ASSERT_TRUE(files::createDirectories(root + "Song/offline.tamro/deeper"));
@@ -240,51 +254,171 @@ TEST_F(PackageTest, TheFilesAreOnDiskBeforeTheyTakeTheirNamesAndTheNamesBeforeTh
     ASSERT_TRUE(files::write(archive, zipOf(song("new"))));
     const DiskCalls disk;
     ASSERT_TRUE(package::unpack(archive, root));
+
+    // Each step as a word, repeated steps once, and the folders synced at each.
     const std::string song = root + "Song";
-    EXPECT_THAT(disk.calls(), testing::IsSupersetOf(std::vector<testing::Matcher<std::string>>{
-                                  StartsWith("syncfs "), "remove " + song + "/offline.tamro", "fsync " + song,
-                                  EndsWith(" " + song + "/gfx/a.png"), EndsWith(" " + song + "/sfx/b.ogg"),
-                                  EndsWith(" " + song + "/offline.tamro")}));
-    std::vector<std::string> order;
-    for (const std::string& call : disk.calls())
-        if (!call.starts_with("remove " + root + "song.zip.unpacking"))
-            order.push_back(call.substr(0, call.find(' ')) + (call.ends_with("offline.tamro") ? " marker"
-                                                              : call.starts_with("fsync")     ? " folder"
-                                                                                              : ""));
-    EXPECT_THAT(order, testing::ElementsAre("syncfs", "remove marker", "fsync folder", "rename", "rename", "syncfs",
-                                            "rename marker", "fsync folder"));
+    const std::string drafts = folder / "drafts/";
+    std::vector<std::string> steps;
+    std::vector<std::set<std::string>> synced;
+    for (const std::string& call : disk.calls()) {
+        const std::string kind = call.substr(0, call.find(' '));
+        const std::string path = call.substr(kind.size() + 1);
+        if (kind == "remove" || kind == "mkdir")
+            continue;
+        const std::string step = kind == "fsync" ? (path.starts_with(drafts) ? "sync draft" : "sync folder")
+                                 : path.starts_with(song + "/offline.tamro ")    ? "marker aside"
+                                 : path.ends_with(" " + song + "/offline.tamro") ? "marker in"
+                                 : kind == "rename"                              ? "rename"
+                                                                                 : call;
+        if (steps.empty() || steps.back() != step) {
+            steps.push_back(step);
+            synced.emplace_back();
+        }
+        if (step == "sync folder")
+            synced.back().insert(path);
+    }
+    EXPECT_THAT(steps, testing::ElementsAre("sync draft", "marker aside", "sync folder", "rename", "sync folder",
+                                            "marker in", "sync folder"));
+    ASSERT_EQ(synced.size(), 7);
+    EXPECT_THAT(synced[2], testing::ElementsAre(song));
+    EXPECT_THAT(synced[4], testing::ElementsAre(song, song + "/gfx", song + "/sfx"));
+    EXPECT_THAT(synced[6], testing::ElementsAre(song));
 }
 
-TEST_F(PackageTest, ADiskThatCannotSyncFailsTheUnpackingAndChangesNothing)
+TEST_F(PackageTest, AFailureAtAnyStepLeavesTheSongAsItWas)
 {
-    ASSERT_TRUE(files::write(archive, zipOf(song("new"))));
-    DiskCalls disk;
-    disk.fail("syncfs");
-    EXPECT_FALSE(package::unpack(archive, root));
+    // With a new folder, and a folder of folders where a file goes, every kind of step is taken.
+    const auto installOld = [this] {
+        files::removeDirectory(root + "Song");
+        return unpack(zipOf(song("old"))) && files::createDirectories(root + "Song/spine/deeper");
+    };
+    ZipEntries entries = song("new");
+    entries.emplace_back("Song/spine", "a file");
+    entries.emplace_back("Song/new/a.json", "new");
+    ASSERT_TRUE(installOld());
+    const Tree before = tree();
+    const std::set<std::string> foldersBefore = folders();
+    const std::string bytes = zipOf(entries);
+
+    std::size_t calls = 0;
+    {
+        ASSERT_TRUE(files::write(archive, bytes));
+        const DiskCalls disk;
+        ASSERT_TRUE(package::unpack(archive, root));
+        calls = disk.calls().size();
+        ASSERT_TRUE(installOld());
+    }
+    for (std::size_t place = 0; place < calls; ++place) {
+        ASSERT_TRUE(files::write(archive, bytes));
+        bool unpacked = false;
+        {
+            DiskCalls disk;
+            disk.failCall(place);
+            unpacked = package::unpack(archive, root);
+        }
+        if (unpacked) {
+            EXPECT_EQ(tree(), treeOf(entries)) << "at call " << place;
+        } else {
+            EXPECT_EQ(tree(), before) << "at call " << place;
+            EXPECT_EQ(folders(), foldersBefore) << "at call " << place;
+        }
+        ASSERT_TRUE(installOld());
+    }
+    EXPECT_GT(calls, 20);
+}
+
+/// Sets or clears the flag that keeps a file from being changed, removed or renamed even by its owner.
+bool setImmutable(const std::string& path, bool immutable)
+{
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int flags = 0;
+    bool done = descriptor >= 0 && ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+    if (descriptor >= 0)
+        close(descriptor);
+    return done;
+}
+
+TEST_F(PackageTest, AMarkerThatCannotBeMovedFailsTheUpdateAndTheSongStays)
+{
+    const std::string marker = root + "Song/offline.tamro";
+    if (!setImmutable(marker, true))
+        GTEST_SKIP() << "This disk or user cannot make a file immutable.";
+    const bool unpacked = unpack(zipOf(song("new")));
+    setImmutable(marker, false);
+    EXPECT_FALSE(unpacked);
     EXPECT_EQ(tree(), treeOf(song("old")));
 }
 
-TEST_F(PackageTest, TheStartClearsWhatKilledDownloadsAndUnpackingsLeft)
+/// Runs `work` in a child process in which `folder` is a small memory disk of its own, and gives its exit status;
+/// none where no such disk can be had.
+std::optional<int> onASmallDisk(const std::string& folder, const std::string& options, const std::function<int()>& work)
 {
-    const std::vector<std::string> left{root + "song.zip.unpacking/0", root + "other.zip.unpacking/sub/1",
-                                        root + "other.zip.part0", root + "other.zip.part12"};
-    const std::vector<std::string> kept{root + "Song/gfx/c.part0", root + "notes.part", root + "notes.part1x",
-                                        root + "Song.unpacking"};
-    for (const std::string& file : left)
-        ASSERT_TRUE(files::createDirectories(fs::path(file).parent_path()) && std::ofstream(file) << "draft");
-    for (const std::string& file : kept)
-        ASSERT_TRUE(std::ofstream(file) << "kept");
-    AtomicFile running(root + "busy.zip");
-    ASSERT_TRUE(running.write("busy"));
+    const pid_t child = fork();
+    if (child == 0) {
+        const std::string uid = fmt::format("0 {} 1", getuid());
+        const std::string gid = fmt::format("0 {} 1", getgid());
+        const bool isolated =
+            unshare(CLONE_NEWNS) == 0 ||
+            (unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && std::ofstream("/proc/self/setgroups") << "deny" &&
+             std::ofstream("/proc/self/uid_map") << uid && std::ofstream("/proc/self/gid_map") << gid);
+        if (!isolated || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) != 0)
+            _exit(77);
+        _exit(work());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status) == 77 ? std::nullopt : std::optional(WEXITSTATUS(status));
+}
 
-    package::clearDrafts(root);
-    for (const std::string& file : left)
-        EXPECT_FALSE(fs::exists(file)) << file;
-    for (const std::string& file : kept)
-        EXPECT_EQ(files::read(file), "kept") << file;
-    EXPECT_EQ(folders(), songFolders);
-    EXPECT_TRUE(running.commit());
-    EXPECT_EQ(files::read(root + "busy.zip"), "busy");
+TEST_F(PackageTest, AnUpdateThatRunsOutOfFilesKeepsTheSong)
+{
+    const std::string small = folder / "small";
+    ASSERT_TRUE(files::createDirectories(small));
+    const std::string oldBytes = zipOf(song("old"));
+    const auto outcome = onASmallDisk(small, "nr_inodes=300,size=64m", [&] {
+        const std::string smallRoot = small + "/files/";
+        if (!files::setRoots(small, small) || !files::write(archive, oldBytes) || !package::unpack(archive, smallRoot))
+            return 1;
+        struct statvfs disk {};
+        statvfs(small.c_str(), &disk);
+        // As many files as are free but three, in six new folders.
+        ZipEntries entries = song("new");
+        for (std::size_t file = 0; file + 3 < disk.f_favail; ++file)
+            entries.emplace_back(fmt::format("Song/new{}/{}", file % 6, file), "x");
+        if (!files::write(archive, zipOf(entries)) || package::unpack(archive, smallRoot))
+            return 2;
+        Tree found;
+        for (const std::string& file : files::list(smallRoot + "Song"))
+            found[fs::relative(file, smallRoot)] = files::read(file).value();
+        return found == treeOf(song("old")) ? 0 : 3;
+    });
+    if (!outcome)
+        GTEST_SKIP() << "This system gives no memory disk of one's own.";
+    EXPECT_EQ(outcome, 0) << "1: the first song was not installed, 2: the update went in, 3: the song changed";
+}
+
+TEST_F(PackageTest, NoLinkInTheSongsFolderIsFollowed)
+{
+    const TempDir outside;
+    ASSERT_TRUE(files::write(outside / "a.png", "outside"));
+    fs::create_symlink(outside.path(), root + "Song/spine");
+    ZipEntries entries = song("new");
+    entries.emplace_back("Song/spine/b.json", "new");
+    EXPECT_FALSE(unpack(zipOf(entries)));
+    EXPECT_EQ(files::list(outside.path()), std::vector{outside / "a.png"});
+
+    // A link where a file goes is replaced, not written through.
+    fs::remove(root + "Song/spine");
+    fs::remove(root + "Song/gfx/a.png");
+    fs::create_symlink(outside / "a.png", root + "Song/gfx/a.png");
+    EXPECT_TRUE(unpack(zipOf(song("new"))));
+    EXPECT_EQ(files::read(outside / "a.png"), "outside");
+    EXPECT_EQ(tree(), treeOf(song("new")));
 }
 
 // The disk changes only in system calls, so the process is killed at each of them in turn.

@@ -54,6 +54,7 @@ TEST_F(SongsVarTest, AFirstStartWithManySongsWritesTheStoreOnceAndWhole)
     using namespace std::chrono_literals;
     EXPECT_LT(timeOf(SongsVar::registerSongs), 1s);
     // Before any frame ends.
+    store::flush();
     EXPECT_EQ(disk.renamesTo(dataDir() / "store.json"), 1);
     std::map<std::string, Json> stored;
     for (auto& [key, value] :

@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/scene/SceneManager.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Store.h"
@@ -13,6 +14,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <list>
 #include <optional>
 #include <string_view>
 
@@ -116,6 +119,46 @@ TEST_F(EngineOnAFolderTest, HoldsAFolderThatItCannotWriteTo)
     if (WEXITSTATUS(status) == 77)
         GTEST_SKIP() << "This system gives no user namespaces.";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: refused, 2: store unread, 3: not held";
+}
+
+TEST_F(EngineOnAFolderTest, ItsStartClearsWhatKillsLeftAndFollowsNoLink)
+{
+    ASSERT_TRUE(files::setRoots(SONARIN_BUILD_DIR "/content/assets", data.path()));
+    const auto dieWhileDownloading = [this] {
+        std::list<AtomicFile> drafts;
+        for (const char* file : {"files/A1.zip", "files/songsdata/data.json", "files/icons/tempA1.png", "files/ad.json",
+                                 "files/internal/unit1_ads.png", "store.json"})
+            drafts.emplace_back(data / file).write("half");
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(dieWhileDownloading(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_THAT(files::list(data / "drafts"), testing::SizeIs(6));
+
+    const TempDir outside;
+    ASSERT_TRUE(files::write(outside / "kept", "outside"));
+    std::filesystem::create_symlink(outside / "kept", data / "drafts/store.json.part1");
+    std::filesystem::create_hard_link(outside / "kept", data / "drafts/A1.zip.part1");
+    std::filesystem::create_symlink(outside / "kept", data / "files/A1.zip.part0");
+    const std::string song = data / "files/SceneX.unpacking/offline.tamro";
+    ASSERT_TRUE(files::write(song, "a song"));
+
+    std::optional<Engine> engine(std::in_place, options());
+    EXPECT_THAT(files::list(data / "drafts"), testing::IsEmpty());
+    EXPECT_EQ(files::read(song), "a song");
+    store::setInt("saved", 1);
+    engine.reset();
+    EXPECT_EQ(stored("saved"), 1);
+    EXPECT_THAT(files::list(outside.path()), testing::ElementsAre(outside / "kept"));
+    EXPECT_EQ(files::read(outside / "kept"), "outside");
+}
+
+TEST_F(EngineOnAFolderTest, RefusesALockThatIsALink)
+{
+    const TempDir outside;
+    std::filesystem::create_symlink(outside / "lock", data / "lock");
+    EXPECT_THAT([&] { Engine refused(options()); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("cannot lock the data folder")));
+    EXPECT_FALSE(std::filesystem::exists(outside / "lock"));
 }
 
 } // namespace

@@ -48,12 +48,15 @@ fs::path fastFolder()
 void fuzz(std::string_view input)
 {
     static const TempDir folder(fastFolder());
-    const std::string root = folder / "data/files/";
+    static const bool rooted = files::setRoots(folder.path(), folder / "data");
+    assert(rooted);
+    const std::string root = files::writablePath();
     const std::string archive = root + "song.zip";
     files::removeDirectory(folder / "data");
     for (const std::string& file : {root + "Song/gfx/a.png", root + "Song/" + package::marker, archive})
         files::write(file, input);
     files::createDirectories(root + "Song/spine");
+    files::createDirectories(folder / "data/drafts");
     const auto before = treeBelow(folder.path());
 
     const bool unpacked = package::unpack(archive, root);
@@ -62,7 +65,8 @@ void fuzz(std::string_view input)
 
     const auto after = treeBelow(folder.path());
     assert(std::ranges::all_of(after, [](const auto& entry) {
-        return entry.first == "data" || entry.first == "data/files" || entry.first.starts_with("data/files/");
+        return entry.first == "data" || entry.first == "data/drafts" || entry.first == "data/files" ||
+               entry.first.starts_with("data/files/");
     }));
     assert(unpacked || after == before);
     assert(std::ranges::all_of(before, [&](const auto& entry) { return after.contains(entry.first); }));

@@ -1,12 +1,14 @@
 #include "support/DiskCalls.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace sonarin::test {
@@ -17,6 +19,7 @@ struct Watch {
     bool on = false;
     std::vector<std::string> calls;
     std::set<std::string> failing;
+    std::optional<std::size_t> failingCall;
 };
 
 Watch watch;
@@ -41,7 +44,7 @@ bool record(const std::string& kind, const std::string& arguments)
     if (!watch.on)
         return false;
     watch.calls.push_back(kind + ' ' + arguments);
-    return watch.failing.contains(kind);
+    return watch.failing.contains(kind) || watch.failingCall == watch.calls.size() - 1;
 }
 
 template <typename Function, typename... Arguments>
@@ -68,6 +71,7 @@ DiskCalls::~DiskCalls()
     const std::scoped_lock locked(watch.lock);
     watch.on = false;
     watch.failing.clear();
+    watch.failingCall.reset();
 }
 
 std::vector<std::string> DiskCalls::calls() const
@@ -87,6 +91,12 @@ void DiskCalls::fail(const std::string& kind)
 {
     const std::scoped_lock locked(watch.lock);
     watch.failing.insert(kind);
+}
+
+void DiskCalls::failCall(std::size_t place)
+{
+    const std::scoped_lock locked(watch.lock);
+    watch.failingCall = place;
 }
 
 } // namespace sonarin::test
@@ -110,6 +120,12 @@ int syncfs(int descriptor)
 {
     using namespace sonarin::test;
     return pass<int(int)>("syncfs", pathOf(descriptor), descriptor);
+}
+
+int mkdir(const char* path, mode_t mode)
+{
+    using namespace sonarin::test;
+    return pass<int(const char*, mode_t)>("mkdir", path, path, mode);
 }
 
 int rename(const char* from, const char* to)

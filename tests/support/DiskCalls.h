@@ -1,13 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace sonarin::test {
 
-/// The calls by which the process puts files on disk, names and removes them, while one of these lives, as in
-/// "fsync /a/b", "syncfs /a", "rename /a/b.part0 /a/b" and "remove /a/b". A kind of call can be made to fail, as on
-/// a failing disk.
+/// The calls by which the process puts files on disk, names, removes and makes them, while one of these lives, as in
+/// "fsync /a/b", "rename /a/b.part0 /a/b", "remove /a/b" and "mkdir /a". A kind of call, or one call, can be made to
+/// fail, as on a failing disk.
 class DiskCalls {
 public:
     DiskCalls();
@@ -22,8 +23,11 @@ public:
     /// How many of them put a file in place at `path`.
     int renamesTo(const std::string& path) const;
 
-    /// From now on, calls of that kind ("fsync", "syncfs"...) fail with an input or output error.
+    /// From now on, calls of that kind ("fsync", "rename"...) fail with an input or output error.
     void fail(const std::string& kind);
+
+    /// The call that will stand at this place in `calls` fails with an input or output error.
+    void failCall(std::size_t place);
 };
 
 } // namespace sonarin::test

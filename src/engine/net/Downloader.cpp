@@ -5,23 +5,27 @@
 #include "engine/base/Worker.h"
 #include "engine/net/Net.h"
 #include "engine/storage/AtomicFile.h"
-#include "engine/storage/Files.h"
 
 #include <atomic>
-#include <filesystem>
 #include <utility>
 
 namespace sonarin {
 
-/// Writes what arrives on the network's thread, and reports on the main thread while the downloader lives.
+/// Writes what arrives on the network's thread, puts it in place on a worker, and reports on the main thread while
+/// the downloader lives.
 class Downloader::Reception : public std::enable_shared_from_this<Reception> {
 public:
-    explicit Reception(const std::shared_ptr<const Task>& task) : task_(task), destination_(task->destination) {}
+    explicit Reception(const std::shared_ptr<const Task>& task)
+        : task_(task), destination_(task->destination), accept_(task->accept)
+    {
+    }
 
     bool take(std::string_view bytes, std::int64_t expected)
     {
         if (!file().write(bytes))
             return false;
+        if (accept_)
+            answer_.append(bytes);
         expected_ = expected;
         received_ += std::ssize(bytes);
         // However fast the pieces come, one report waits in the queue.
@@ -37,17 +41,30 @@ public:
             mainQueue::post([self = shared_from_this()] { self->reportOutcome(false); });
             return;
         }
-        // The data goes to the disk on a worker, so that neither the transfers nor the main thread wait for it, and
-        // the main thread only names the file. A failure shows in the commit.
-        worker::post([self = shared_from_this()] {
-            if (self->file_)
-                self->file_->sync();
-            mainQueue::post([self] { self->reportOutcome(true); });
+        // Through the main thread, after any report that may destroy the downloader.
+        mainQueue::post([self = shared_from_this()] {
+            worker::post(
+                [self, wanted = !self->task_.expired()] { wanted ? self->putInPlace() : self->file_.reset(); });
         });
     }
 
 private:
     AtomicFile& file() { return file_ ? *file_ : file_.emplace(destination_); }
+
+    /// On a worker, once nothing more arrives.
+    void putInPlace()
+    {
+        const bool accepted = !accept_ || accept_(answer_);
+        answer_ = {};
+        const files::Placed placed = accepted ? file().commit() : files::Placed::no;
+        file_.reset();
+        if (accepted && placed == files::Placed::no)
+            log::info("Cannot write {}", destination_);
+        else if (placed == files::Placed::unsynced)
+            log::info("{} is written, but its folder could not be synced", destination_);
+        mainQueue::post(
+            [self = shared_from_this(), saved = placed != files::Placed::no] { self->reportOutcome(saved); });
+    }
 
     void reportProgress()
     {
@@ -56,24 +73,17 @@ private:
             task->onProgress(received_, expected_);
     }
 
-    void reportOutcome(bool complete)
+    void reportOutcome(bool saved)
     {
         const auto task = task_.lock();
-        const bool saved = task && complete && file().commitName();
-        file_.reset();
-        // A worker puts the new name on disk, so that a frame does not wait for it either.
-        if (saved)
-            worker::post([folder = std::filesystem::path(destination_).parent_path()] { files::sync(folder); });
-        if (!task)
-            return;
-        if (complete && !saved)
-            log::info("Cannot write {}", destination_);
-        if (const auto& callback = saved ? task->onSuccess : task->onError)
+        if (const auto& callback = !task ? nullptr : saved ? task->onSuccess : task->onError)
             callback();
     }
 
     std::weak_ptr<const Task> task_; ///< Locked on the main thread only, so that the callbacks also end there.
     std::string destination_;
+    std::function<bool(std::string_view)> accept_;
+    std::string answer_; ///< Kept only for `accept_`.
     std::optional<AtomicFile> file_;
     std::atomic<std::int64_t> received_ = 0;
     std::atomic<std::int64_t> expected_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Handle.h"
+#include "engine/storage/Files.h"
 
 #include <cstdio>
 #include <string>
@@ -8,11 +9,12 @@
 
 namespace sonarin {
 
-/// A file that is written beside its destination and takes its name only when whole, so that neither a failure nor
-/// a kill leaves the destination cut short. Without a commit, nothing of it stays.
+/// A file that is written as a draft and takes its destination's name only when whole and on disk, so that neither a
+/// failure, a kill nor a power cut leaves the destination cut short. Without a commit, nothing of it stays.
 class AtomicFile {
 public:
-    /// Creates the destination's folder. A failure shows in `write` and `commit`.
+    /// Creates the destination's folder, and a new draft where `files::draftFolderFor` says, refusing to follow a link
+    /// that stands in its place. A failure shows in `write` and `commit`.
     explicit AtomicFile(std::string destination);
     ~AtomicFile();
 
@@ -22,20 +24,9 @@ public:
     /// Appends. After one failure, every later call fails too.
     bool write(std::string_view bytes);
 
-    /// Puts what has been written on disk, as `commit` does first; a writer on another thread may do it beforehand,
-    /// so that the thread that commits does not wait for the disk as long.
-    bool sync();
-
-    /// Puts the file in place of whatever the destination held, with its data and then its name on disk, as a power
-    /// cut could otherwise keep the name without the data.
-    [[nodiscard]] bool commit();
-
-    /// As `commit`, but leaves putting the new name on disk to a sync of the destination's folder, which the caller
-    /// may make on another thread.
-    [[nodiscard]] bool commitName();
-
-    /// Removes the drafts directly in `directory` that a killed process has left, and none that a writer is using.
-    static void clearDrafts(const std::string& directory);
+    /// Puts the data on disk, gives it the destination's name, and puts that name on disk, as a power cut could
+    /// otherwise keep the name without the data. It waits for the disk, so it belongs on a worker.
+    [[nodiscard]] files::Placed commit();
 
 private:
     void discard();

@@ -1,7 +1,9 @@
 #include "engine/storage/DataFolderLock.h"
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -10,12 +12,19 @@
 namespace sonarin {
 namespace {
 
-/// Closed on exec, lest a program started from this one hold the folder on after this one's end. A folder that cannot
-/// be written to, as on a read-only disk, is held all the same, through the lock file that an earlier run left.
+/// Closed on exec, lest a program started from this one hold the folder on after this one's end, and never through a
+/// link, which could make a file anywhere. A folder that cannot be written to, as on a read-only disk, is held all the
+/// same, through the lock file that an earlier run left.
 std::FILE* openLockFile(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "ae");
-    return file || (errno != EROFS && errno != EACCES) ? file : std::fopen(path.c_str(), "re");
+    constexpr int flags = O_CLOEXEC | O_NOFOLLOW;
+    int descriptor = open(path.c_str(), O_RDWR | O_CREAT | flags, 0644);
+    if (descriptor < 0 && (errno == EROFS || errno == EACCES))
+        descriptor = open(path.c_str(), O_RDONLY | flags);
+    std::FILE* file = descriptor < 0 ? nullptr : fdopen(descriptor, "r");
+    if (descriptor >= 0 && !file)
+        close(descriptor);
+    return file;
 }
 
 } // namespace

@@ -6,8 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace sonarin::files {
 namespace {
@@ -15,7 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string assetsRoot;
+std::string dataRoot;
 std::string writableRoot;
+std::string draftsRoot;
 
 std::string asRoot(const std::string& directory)
 {
@@ -35,16 +39,40 @@ bool withOpened(const std::string& path, int (*call)(int))
 
 } // namespace
 
-bool setRoots(const std::string& assetsDir, const std::string& writableDir)
+bool setRoots(const std::string& assetsDir, const std::string& dataDir)
 {
     assetsRoot = asRoot(assetsDir);
-    writableRoot = asRoot(writableDir);
+    dataRoot = asRoot(dataDir);
+    writableRoot = dataRoot + "files/";
+    draftsRoot = dataRoot + "drafts/";
     return createDirectories(writableRoot);
 }
 
 const std::string& writablePath()
 {
     return writableRoot;
+}
+
+std::string draftFolderFor(const std::string& destination)
+{
+    std::error_code error;
+    const fs::path path = fs::absolute(destination, error).lexically_normal();
+    return !dataRoot.empty() && path.native().starts_with(dataRoot) ? draftsRoot : (path.parent_path() / "").native();
+}
+
+void clearDrafts()
+{
+    if (draftsRoot.empty())
+        return;
+    // Without the final slash, a link in the folder's place is seen as one, and removed rather than followed.
+    const fs::path folder = fs::path(draftsRoot).parent_path();
+    std::error_code error;
+    if (fs::symlink_status(folder, error).type() != fs::file_type::directory) {
+        fs::remove(folder, error);
+        return;
+    }
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error))
+        fs::remove_all(entry->path(), error);
 }
 
 std::string resolve(const std::string& path)
@@ -93,22 +121,33 @@ std::vector<std::string> list(const std::string& directory)
     return paths;
 }
 
+Handle<std::FILE, std::fclose> createNew(const std::string& path)
+{
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    Handle<std::FILE, std::fclose> file(descriptor < 0 ? nullptr : fdopen(descriptor, "wb"));
+    if (descriptor >= 0 && !file)
+        close(descriptor);
+    return file;
+}
+
 bool write(const std::string& path, std::string_view bytes)
 {
     AtomicFile file(path);
-    return file.write(bytes) && file.commit();
+    return file.write(bytes) && file.commit() == Placed::synced;
 }
 
-bool rename(const std::string& from, const std::string& to)
+bool renameUnsynced(const std::string& from, const std::string& to)
 {
     std::error_code error;
     fs::rename(from, to, error);
     return !error;
 }
 
-bool replace(const std::string& from, const std::string& to)
+Placed renameDurably(const std::string& from, const std::string& to)
 {
-    return rename(from, to) && sync(fs::path(to).parent_path());
+    if (!renameUnsynced(from, to))
+        return Placed::no;
+    return sync(fs::path(to).parent_path()) ? Placed::synced : Placed::unsynced;
 }
 
 bool remove(const std::string& path)
@@ -136,9 +175,23 @@ bool sync(const std::string& path)
     return withOpened(path, fsync);
 }
 
-bool syncDisk(const std::string& path)
+bool syncAll(const std::vector<std::string>& paths)
 {
-    return withOpened(path, syncfs);
+    constexpr std::size_t mostAtOnce = 8;
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> synced = true;
+    const auto syncSome = [&] {
+        for (std::size_t i = 0; (i = next++) < paths.size();)
+            if (!sync(paths[i]))
+                synced = false;
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (std::size_t more = 1; more < std::min(paths.size(), mostAtOnce); ++more)
+            helpers.emplace_back(syncSome);
+        syncSome();
+    }
+    return synced;
 }
 
 } // namespace sonarin::files

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/Handle.h"
+
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,11 +13,19 @@
 /// Nothing here throws, and once the roots are set any thread may use it.
 namespace sonarin::files {
 
-/// Creates the writable folder; false when that fails.
-bool setRoots(const std::string& assetsDir, const std::string& writableDir);
+/// The writable folder is `dataDir/files/`. Creates it; false when that fails.
+bool setRoots(const std::string& assetsDir, const std::string& dataDir);
 
 /// Absolute, and ends in a slash.
 const std::string& writablePath();
+
+/// Where a file on its way to `destination` is written first, on the same disk: for a destination in the data
+/// folder, the data folder's own `drafts/`, which no song or download can name; for any other, its own folder.
+std::string draftFolderFor(const std::string& destination);
+
+/// Empties the data folder's drafts, following no link, as only a killed process can have left them. For the program
+/// that holds the data folder, before anything is written there.
+void clearDrafts();
 
 /// The absolute path by which other libraries open the file.
 std::string resolve(const std::string& path);
@@ -32,14 +43,20 @@ std::vector<std::string> list(const std::string& directory);
 
 // The packaged assets never change, so the rest do not look among them. Each is true when it has done its job.
 
+/// A new file to write, where nothing stands yet: not even a link, which it would otherwise follow. Null on failure.
+Handle<std::FILE, std::fclose> createNew(const std::string& path);
+
 /// Creates the file's folder, and replaces an earlier file in one step.
 bool write(const std::string& path, std::string_view bytes);
 
-/// Replaces an earlier file at `to`, in a change that is on disk once `to`'s folder or the disk is synced.
-bool rename(const std::string& from, const std::string& to);
+/// How far a change got: not made, made but perhaps lost to a power cut, or on disk.
+enum class Placed { no, unsynced, synced };
 
-/// As `rename`, and syncs `to`'s folder after it, so that the change is on disk when it returns.
-bool replace(const std::string& from, const std::string& to);
+/// Replaces an earlier file at `to`, in a change that is on disk only once `to`'s folder is synced.
+bool renameUnsynced(const std::string& from, const std::string& to);
+
+/// As `renameUnsynced`, and then syncs `to`'s folder.
+Placed renameDurably(const std::string& from, const std::string& to);
 
 bool remove(const std::string& path);
 
@@ -50,7 +67,7 @@ bool createDirectories(const std::string& path);
 /// Puts on disk what has been written to the file, or the names in the folder, at `path`.
 bool sync(const std::string& path);
 
-/// Puts on disk every change to the file system that holds `path`: one call, where many files have changed.
-bool syncDisk(const std::string& path);
+/// As `sync` for each, several at a time, since a disk puts together what it is given at once.
+bool syncAll(const std::vector<std::string>& paths);
 
 } // namespace sonarin::files

@@ -1,16 +1,21 @@
 #include "engine/storage/Store.h"
 
 #include "engine/base/Log.h"
-#include "engine/storage/Files.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Json.h"
 
 #include <rapidjson/prettywriter.h>
 #include <rapidjson/stringbuffer.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <filesystem>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace sonarin::store {
 namespace {
@@ -20,6 +25,74 @@ using Value = std::variant<bool, int>;
 std::string path;
 std::map<std::string, Value> values;
 bool changed = false; ///< Since the file was last written.
+
+/// Writes on a thread of its own, which lives while there is something to write, so that no frame waits for the disk.
+class Writer {
+public:
+    /// The latest text of a file replaces one that is still waiting.
+    void write(const std::string& file, std::string text)
+    {
+        std::unique_lock lock(mutex_);
+        const auto waiting = std::ranges::find(waiting_, file, &Text::file);
+        if (waiting != waiting_.end())
+            waiting->text = std::move(text);
+        else
+            waiting_.push_back({file, std::move(text)});
+        if (busy_)
+            return;
+        busy_ = true;
+        lock.unlock();
+        thread_ = std::jthread([this] { writeAll(); }); // The last one has ended, since it was no longer busy.
+    }
+
+    void flush()
+    {
+        std::unique_lock lock(mutex_);
+        idle_.wait(lock, [this] { return !busy_; });
+    }
+
+private:
+    struct Text {
+        std::string file;
+        std::string text;
+    };
+
+    void writeAll()
+    {
+        std::unique_lock lock(mutex_);
+        while (!waiting_.empty()) {
+            const Text next = std::move(waiting_.front());
+            waiting_.erase(waiting_.begin());
+            lock.unlock();
+            writeFile(next.file, next.text);
+            lock.lock();
+        }
+        busy_ = false;
+        idle_.notify_all();
+    }
+
+    static void writeFile(const std::string& file, std::string_view text)
+    {
+        AtomicFile written(file);
+        const files::Placed placed = written.write(text) ? written.commit() : files::Placed::no;
+        if (placed == files::Placed::no)
+            log::error("Cannot write {}", file);
+        else if (placed == files::Placed::unsynced)
+            log::info("{} is written, but its folder could not be synced", file);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable idle_;
+    std::vector<Text> waiting_; ///< Guarded by `mutex_`, as is `busy_`.
+    bool busy_ = false;
+    std::jthread thread_; ///< Last, so that it ends before the rest goes.
+};
+
+Writer& writer()
+{
+    static Writer instance;
+    return instance;
+}
 
 template <typename T>
 T get(const std::string& key, T fallback)
@@ -43,6 +116,7 @@ void set(const std::string& key, Value value)
 void open(const std::string& file)
 {
     save();
+    flush();
     std::error_code error;
     path = std::filesystem::absolute(file, error);
     values.clear();
@@ -80,18 +154,22 @@ void save()
     if (!std::exchange(changed, false) || path.empty())
         return;
     rapidjson::StringBuffer text;
-    rapidjson::PrettyWriter writer(text);
-    writer.StartObject();
+    rapidjson::PrettyWriter json(text);
+    json.StartObject();
     for (const auto& [key, value] : values) {
-        writer.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
+        json.Key(key.data(), static_cast<rapidjson::SizeType>(key.size()));
         if (const bool* flag = std::get_if<bool>(&value))
-            writer.Bool(*flag);
+            json.Bool(*flag);
         else
-            writer.Int(std::get<int>(value));
+            json.Int(std::get<int>(value));
     }
-    writer.EndObject();
-    if (!files::write(path, {text.GetString(), text.GetSize()}))
-        log::error("Cannot write {}", path);
+    json.EndObject();
+    writer().write(path, {text.GetString(), text.GetSize()});
+}
+
+void flush()
+{
+    writer().flush();
 }
 
 } // namespace sonarin::store

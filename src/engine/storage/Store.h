@@ -3,7 +3,8 @@
 #include <string>
 
 /// Small values that outlive the process, kept as one flat JSON object. Changes are gathered in memory and saved
-/// together; the engine saves them at the end of every frame, when the app goes into the background and when it ends.
+/// together; the engine saves them at the end of every frame, and waits for them to be on disk when the app goes into
+/// the background and when it ends.
 namespace sonarin::store {
 
 /// A missing or corrupt file reads as empty. Until a file is open, values are kept in memory only. What is still
@@ -18,8 +19,12 @@ int getInt(const std::string& key, int fallback = 0);
 void setBool(const std::string& key, bool value);
 void setInt(const std::string& key, int value);
 
-/// Writes the whole file, when anything has changed since it was last written. A failure is logged, and the values
-/// hold for the run; the next change tries again.
+/// Hands the whole file to a writer of its own, when anything has changed since it was last handed over, and returns
+/// at once. The writer writes one file at a time, in order, and of several that wait only the latest. A failure is
+/// logged, and the values hold for the run; the next change tries again.
 void save();
+
+/// Waits until all that has been saved is on disk, for when the process may end without a word.
+void flush();
 
 } // namespace sonarin::store

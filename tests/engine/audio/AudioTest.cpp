@@ -31,7 +31,7 @@ protected:
 
     AudioTest()
     {
-        files::setRoots(assets.path(), assets / "files");
+        files::setRoots(assets.path(), assets.path());
         writeTone("effect.ogg", 0.25);
         writeTone("song.ogg", 10);
         audio::open({.silent = true, .manualClock = true});

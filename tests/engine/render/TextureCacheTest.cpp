@@ -19,7 +19,7 @@ protected:
     {
         const std::string file = dataDir() / name;
         EXPECT_TRUE(halves(width, 10, red, green).savePng(file + ".new"));
-        EXPECT_TRUE(files::rename(file + ".new", file));
+        EXPECT_TRUE(files::renameUnsynced(file + ".new", file));
         return file;
     }
 };

@@ -36,9 +36,9 @@ TEST_F(AtomicFileTest, WritersOfOneFileNeitherMixNorShowBeforeTheyCommit)
             ASSERT_TRUE(first.write("1") && second.write("2") && abandoned.write("3"));
         EXPECT_EQ(files::read(path), "old");
 
-        ASSERT_TRUE(second.commit());
+        ASSERT_EQ(second.commit(), files::Placed::synced);
         EXPECT_EQ(files::read(path), "22");
-        ASSERT_TRUE(first.commit());
+        ASSERT_EQ(first.commit(), files::Placed::synced);
     }
     expectOnly("11");
 }
@@ -59,18 +59,50 @@ TEST_F(AtomicFileTest, ADiskThatCannotSyncLeavesTheOldFile)
     expectOnly("old");
 }
 
-TEST_F(AtomicFileTest, AKillLeavesTheOldFileAndTheNextWriterClearsUp)
+TEST_F(AtomicFileTest, AKillLeavesTheOldFileAndTheNextStartClearsUp)
 {
+    ASSERT_TRUE(files::setRoots(folder.path(), folder.path()));
+    const std::string stored = folder / "files/song/data";
+    ASSERT_TRUE(files::write(stored, "old"));
     const auto dieWhileWriting = [&] {
-        AtomicFile file(path);
+        AtomicFile file(stored);
         file.write(std::string(100'000, 'x'));
         std::raise(SIGKILL);
     };
     EXPECT_EXIT(dieWhileWriting(), testing::KilledBySignal(SIGKILL), "");
-    EXPECT_EQ(files::read(path), "old");
+    EXPECT_EQ(files::read(stored), "old");
+    EXPECT_THAT(files::list(folder / "drafts"), testing::ElementsAre(folder / "drafts/data.part0"));
 
+    files::clearDrafts();
+    ASSERT_TRUE(files::write(stored, "new"));
+    EXPECT_EQ(files::read(stored), "new");
+    EXPECT_THAT(files::list(folder / "drafts"), testing::IsEmpty());
+}
+
+TEST_F(AtomicFileTest, ALinkInADraftsPlaceIsPassedOverNotFollowed)
+{
+    const TempDir outside;
+    ASSERT_TRUE(files::write(outside / "target", "outside"));
+    std::filesystem::create_symlink(outside / "target", path + ".part0");
+    std::filesystem::create_symlink(outside / "missing", path + ".part1");
+    std::filesystem::create_hard_link(outside / "target", path + ".part2");
     ASSERT_TRUE(files::write(path, "new"));
-    expectOnly("new");
+    EXPECT_EQ(files::read(path), "new");
+    EXPECT_EQ(files::read(outside / "target"), "outside");
+    EXPECT_THAT(files::list(outside.path()), testing::ElementsAre(outside / "target"));
+}
+
+TEST_F(AtomicFileTest, SaysWhetherTheNewNameIsOnDisk)
+{
+    for (std::size_t failing = 0; failing < 3; ++failing) {
+        AtomicFile file(path);
+        ASSERT_TRUE(file.write(std::to_string(failing)));
+        DiskCalls disk;
+        disk.failCall(failing);
+        // The data's sync, the rename, and the folder's sync.
+        EXPECT_EQ(file.commit(), failing == 2 ? files::Placed::unsynced : files::Placed::no) << failing;
+        EXPECT_EQ(files::read(path), failing == 2 ? "2" : "old") << failing;
+    }
 }
 
 TEST_F(AtomicFileTest, AFullDiskFailsWhetherItShowsInAWriteOrOnlyAtTheEnd)
@@ -79,7 +111,7 @@ TEST_F(AtomicFileTest, AFullDiskFailsWhetherItShowsInAWriteOrOnlyAtTheEnd)
         const auto save = [&] {
             AtomicFile file(path);
             file.write(std::string(size, 'x'));
-            return file.commit();
+            return file.commit() == files::Placed::synced;
         };
         EXPECT_FALSE(withFullDisk(10, save)) << size;
         expectOnly("old");

@@ -16,7 +16,7 @@ class FilesTest : public testing::Test {
 protected:
     TempDir root;
 
-    void SetUp() override { ASSERT_TRUE(files::setRoots(root / "assets", root / "data/./files")); }
+    void SetUp() override { ASSERT_TRUE(files::setRoots(root / "assets", root / "data/.")); }
 };
 
 TEST_F(FilesTest, RelativePathsAreAssetsAndAbsoluteOnesStandAsTheyAre)
@@ -61,8 +61,8 @@ TEST_F(FilesTest, RenamesAndRemovesButLeavesTheAssetsAlone)
     ASSERT_TRUE(files::write(icons + "/a", "old") && files::write(icons + "/temp", "new"));
     ASSERT_TRUE(files::write(root / "assets/packaged", "x"));
 
-    EXPECT_TRUE(files::rename(icons + "/temp", icons + "/a"));
-    EXPECT_FALSE(files::rename(icons + "/temp", icons + "/a"));
+    EXPECT_TRUE(files::renameUnsynced(icons + "/temp", icons + "/a"));
+    EXPECT_EQ(files::renameDurably(icons + "/temp", icons + "/a"), files::Placed::no);
     EXPECT_EQ(files::read(icons + "/a"), "new");
     EXPECT_FALSE(files::createDirectories(icons + "/a"));
     EXPECT_TRUE(files::removeDirectory(icons));
@@ -71,6 +71,33 @@ TEST_F(FilesTest, RenamesAndRemovesButLeavesTheAssetsAlone)
     EXPECT_FALSE(files::remove("packaged"));
     files::removeDirectory("");
     EXPECT_TRUE(files::exists("packaged"));
+}
+
+TEST_F(FilesTest, DraftsOfTheDataFolderAreKeptApartAndClearedWithoutFollowingALink)
+{
+    EXPECT_EQ(files::draftFolderFor(files::writablePath() + "icons/a.png"), root / "data/drafts/");
+    EXPECT_EQ(files::draftFolderFor(root / "data/store.json"), root / "data/drafts/");
+    EXPECT_EQ(files::draftFolderFor(root / "elsewhere/a.png"), root / "elsewhere/");
+
+    const TempDir outside;
+    ASSERT_TRUE(files::write(outside / "kept", "outside") && files::write(outside / "folder/kept", "outside"));
+    const std::string drafts = root / "data/drafts";
+    ASSERT_TRUE(files::write(drafts + "/a.zip.part0", "draft") && files::write(drafts + "/b.zip.unpacking/0", "d"));
+    std::filesystem::create_symlink(outside / "kept", drafts + "/c.part0");
+    std::filesystem::create_hard_link(outside / "kept", drafts + "/d.part0");
+    std::filesystem::create_symlink(outside / "folder", drafts + "/e.zip.unpacking");
+    files::clearDrafts();
+    EXPECT_THAT(files::list(drafts), IsEmpty());
+    EXPECT_TRUE(std::filesystem::is_empty(drafts));
+
+    // A link in the folder's own place is removed, and what it points to stays.
+    std::filesystem::remove(drafts);
+    std::filesystem::create_directory_symlink(outside / "folder", drafts);
+    files::clearDrafts();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(drafts)));
+    EXPECT_THAT(files::list(outside.path()), ElementsAre(outside / "folder/kept", outside / "kept"));
+    EXPECT_EQ(files::read(outside / "kept"), "outside");
+    EXPECT_EQ(files::read(outside / "folder/kept"), "outside");
 }
 
 } // namespace

@@ -59,6 +59,7 @@ TEST_F(StoreTest, AValueThatCannotBeSavedIsReportedAndHoldsForTheRun)
     store::open(file);
     store::setInt("n", 1);
     store::save();
+    store::flush();
 
     EXPECT_EQ(store::getInt("n"), 1);
     EXPECT_THAT(journal::take(),
