@@ -1,6 +1,7 @@
 // The built program from outside: its start and its memory, beside those of an empty window, and what run.sh adds.
 
 #include "Records.h"
+#include "SystemFigures.h"
 #include "scenes/songs/SongTable.h"
 #include "support/Player.h"
 #include "support/Program.h"
@@ -9,19 +10,12 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
-#include <fstream>
-
 namespace sonarin {
 namespace {
 
 double peakMegabytes(pid_t process)
 {
-    std::ifstream status(fmt::format("/proc/{}/status", process));
-    std::string word;
-    while (status >> word && word != "VmHWM:") {
-    }
-    status >> word;
-    return std::stod(word) * 1024 / 1e6;
+    return megabytesIn(fmt::format("/proc/{}/status", process), "VmHWM:");
 }
 
 void reportTime(benchmark::State& state, const std::function<void()>& work)

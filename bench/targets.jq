@@ -9,6 +9,9 @@ def worstSong(figure; remark): runs("song/") | max_by(figure) // empty | [figure
 def worstSong(figure): worstSong(figure; "");
 def timeRatio($ours; $theirs): runs($ours)[].real_time as $a | runs($theirs)[].real_time as $b
     | [$a / $b, "\($a | rounded) ms against \($b | rounded) ms"];
+def worstUpdate($name): runs($name) | max_by(.worst_update_ms) // empty;
+def worstUpdateAgainst($busy; $idle): worstUpdate($busy) as $a | worstUpdate($idle) as $b
+    | [$a.worst_update_ms, "\($a.label), \($a.worst_update_ms | rounded) ms against \($b.worst_update_ms | rounded) ms"];
 def extraMemory: runs("memory")[].peak_mb as $a | runs("startOfAnEmptyWindow")[].peak_mb as $b
     | [$a - $b, "\($a | round) MB against \($b | round) MB"];
 
@@ -31,4 +34,8 @@ row("Peak memory above an empty window's"; extraMemory; 150; " MB"),
 row("./run.sh --help with nothing changed"; runs("runScript")[] | [.real_time, ""]; 1000; " ms"),
 row("2,000 sprites, to SDL's renderer"; timeRatio("spritesByEngine"; "spritesBySdl"); 1; "x"),
 row("Unpacking a song, to unzip"; timeRatio("unpack/byApp"; "unpack/byUnzip"); 1.2; "x"),
+row("Worst update unpacking a song beside a writer";
+    worstUpdateAgainst("unpackingBesideAWriter"; "unpackingOnAnIdleDisk"); 250; " ms"),
+row("Worst update unpacking a large package";
+    worstUpdate("unpackingLargePackage") | [.worst_update_ms, .label]; 250; " ms"),
 (.benchmarks[] | select(.error_occurred) | "FAILED: \(.name): \(.error_message)")

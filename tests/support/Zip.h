@@ -16,11 +16,9 @@ namespace sonarin::test {
 /// Names and contents.
 using ZipEntries = std::vector<std::pair<std::string, std::string>>;
 
-/// The bytes of an archive. Nothing is compressed, so a test can find an entry's content there and spoil it.
-inline std::string zipOf(const ZipEntries& entries)
+/// Writes an archive in which nothing is compressed, so that a test can find an entry's content there and spoil it.
+inline void writeZip(const std::string& file, const ZipEntries& entries)
 {
-    const TempDir folder;
-    const std::string file = folder / "archive.zip";
     zipFile archive = zipOpen(file.c_str(), APPEND_STATUS_CREATE);
     for (const auto& [name, content] : entries) {
         zipOpenNewFileInZip(archive, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
@@ -28,6 +26,14 @@ inline std::string zipOf(const ZipEntries& entries)
         zipCloseFileInZip(archive);
     }
     zipClose(archive, nullptr);
+}
+
+/// The bytes of such an archive.
+inline std::string zipOf(const ZipEntries& entries)
+{
+    const TempDir folder;
+    const std::string file = folder / "archive.zip";
+    writeZip(file, entries);
     return files::read(file).value();
 }
 
