@@ -79,10 +79,14 @@ TEST_F(EngineOnAFolderTest, HoldsItsDataFolderAgainstAnotherUntilItEnds)
     first->openWindow("test");
     store::setInt("first", 1);
 
-    EXPECT_THAT([&] { Engine second(options()); },
+    const TempDir otherAssets;
+    Engine::Options secondOptions = options();
+    secondOptions.assets = otherAssets.path();
+    EXPECT_THAT([&] { Engine second(secondOptions); },
                 testing::ThrowsMessage<std::runtime_error>(
                     testing::MatchesRegex("the data folder " + data.path() + " is in use by another program")));
     EXPECT_EQ(store::getInt("first"), 1);
+    EXPECT_EQ(files::resolve("gfx"), SONARIN_BUILD_DIR "/content/assets/gfx") << "the refused one changed nothing";
 
     first.reset();
     EXPECT_NO_THROW(Engine{options()});

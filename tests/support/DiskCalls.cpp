@@ -18,6 +18,7 @@ struct Watch {
     std::mutex lock;
     bool on = false;
     std::vector<std::string> calls;
+    std::vector<std::thread::id> callers; ///< Of each call.
     std::set<std::string> failing;
     std::optional<std::size_t> failingCall;
 };
@@ -44,6 +45,7 @@ bool record(const std::string& kind, const std::string& arguments)
     if (!watch.on)
         return false;
     watch.calls.push_back(kind + ' ' + arguments);
+    watch.callers.push_back(std::this_thread::get_id());
     return watch.failing.contains(kind) || watch.failingCall == watch.calls.size() - 1;
 }
 
@@ -64,6 +66,7 @@ DiskCalls::DiskCalls()
     const std::scoped_lock locked(watch.lock);
     watch.on = true;
     watch.calls.clear();
+    watch.callers.clear();
 }
 
 DiskCalls::~DiskCalls()
@@ -78,6 +81,16 @@ std::vector<std::string> DiskCalls::calls() const
 {
     const std::scoped_lock locked(watch.lock);
     return watch.calls;
+}
+
+std::vector<std::string> DiskCalls::callsOnThisThread() const
+{
+    const std::scoped_lock locked(watch.lock);
+    std::vector<std::string> made;
+    for (std::size_t call = 0; call < watch.calls.size(); ++call)
+        if (watch.callers[call] == thread_)
+            made.push_back(watch.calls[call]);
+    return made;
 }
 
 int DiskCalls::renamesTo(const std::string& path) const

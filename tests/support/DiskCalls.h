@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace sonarin::test {
@@ -20,6 +21,9 @@ public:
     /// In the order in which they were made.
     std::vector<std::string> calls() const;
 
+    /// Those that the thread which made this object made, as a frame's.
+    std::vector<std::string> callsOnThisThread() const;
+
     /// How many of them put a file in place at `path`.
     int renamesTo(const std::string& path) const;
 
@@ -28,6 +32,9 @@ public:
 
     /// The call that will stand at this place in `calls` fails with an input or output error.
     void failCall(std::size_t place);
+
+private:
+    std::thread::id thread_ = std::this_thread::get_id();
 };
 
 } // namespace sonarin::test

@@ -3,6 +3,7 @@
 #include "scenes/songs/SongTable.h"
 #include "services/DownloadLimits.h"
 #include "services/TamroAudio.h"
+#include "support/DiskCalls.h"
 #include "support/MenuTest.h"
 #include "support/Zip.h"
 
@@ -132,6 +133,19 @@ TEST_F(SongsPageTest, ADownloadShowsWholePerCentsAndEndsInAToast)
     EXPECT_THAT(nodes("%"), IsEmpty());
     EXPECT_THAT(nodes("ButtonDownload.png"), IsEmpty());
     EXPECT_TRUE(SongsVar::isInstalled("a"));
+}
+
+TEST_F(SongsPageTest, NoFrameWaitsForTheDiskWhileASongArrivesAndUnpacks)
+{
+    openMenu({song("a")});
+    openList();
+    server.serve("/Rivar/a.zip", package);
+    const DiskCalls disk;
+    tap(firstTile);
+    EXPECT_THAT(toastsAfterDownload("a"), ElementsAre(completed));
+    EXPECT_TRUE(SongsVar::isInstalled("a"));
+    EXPECT_THAT(disk.calls(), testing::Contains(HasSubstr("offline.tamro")));
+    EXPECT_THAT(disk.callsOnThisThread(), IsEmpty());
 }
 
 TEST_F(SongsPageTest, AFailedUpdateKeepsTheSongAndCanBeTriedAgainUntilItIsIn)
