@@ -161,9 +161,8 @@ public:
             drafts_, [](const Draft& draft) { return draft.target.filename() != marker; });
         const auto others = std::ranges::subrange(drafts_.begin(), markers.begin());
         try {
-            std::vector<std::string> drafted;
-            for (const Draft& draft : drafts_)
-                drafted.push_back(draft.file);
+            std::vector<std::string> drafted(drafts_.size());
+            std::ranges::transform(drafts_, drafted.begin(), &Draft::file);
             require(files::syncAll(drafted), "the files cannot be put on disk");
             for (const fs::path& folder : folders_)
                 if (typeOf(folder) == fs::file_type::not_found)
