@@ -7,7 +7,7 @@
 
 namespace sonarin {
 
-/// A few threads that read and decode files before they are needed, and put downloaded files on disk.
+/// A few threads that read and decode files before they are needed, put downloaded files on disk and unpack packages.
 namespace worker {
 
 void post(std::function<void()> task);
