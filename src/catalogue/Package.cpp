@@ -3,8 +3,8 @@
 #include "engine/base/Handle.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Syncer.h"
 
-#include <fcntl.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 #include <unzip.h>
@@ -142,14 +142,16 @@ public:
         checkRoom();
     }
 
-    /// Into new files of its own, each on its way to the disk.
+    /// Into new files of its own, each of which goes to the disk while the next is read.
     void readEntries()
     {
         // What a killed unpacking of the same package may have left goes first.
         require(files::removeDirectory(draftFolder_) && files::createDirectories(draftFolder_),
                 "a folder cannot be created");
-        for (const Draft& draft : drafts_)
+        for (const Draft& draft : drafts_) {
             copyEntry(draft);
+            drafted_.add(draft.file);
+        }
     }
 
     /// Everything that can fail before the old marker goes is done first, and every step is on disk before the next
@@ -161,9 +163,7 @@ public:
             drafts_, [](const Draft& draft) { return draft.target.filename() != marker; });
         const auto others = std::ranges::subrange(drafts_.begin(), markers.begin());
         try {
-            std::vector<std::string> drafted(drafts_.size());
-            std::ranges::transform(drafts_, drafted.begin(), &Draft::file);
-            require(files::syncAll(drafted), "the files cannot be put on disk");
+            require(drafted_.finish(), "the files cannot be put on disk");
             for (const fs::path& folder : folders_)
                 if (typeOf(folder) == fs::file_type::not_found)
                     makeFolder(folder);
@@ -281,10 +281,7 @@ private:
             written = std::fwrite(chunk.data(), 1, length, file.get()) == static_cast<std::size_t>(length);
             copied += length;
         }
-        // The disk starts on it now, so that syncing every file at the end takes less time.
-        require(written && std::fflush(file.get()) == 0 &&
-                    sync_file_range(fileno(file.get()), 0, 0, SYNC_FILE_RANGE_WRITE) == 0,
-                "a file cannot be written");
+        require(written && std::fflush(file.get()) == 0, "a file cannot be written");
         // Closing compares the checksum, but only of an entry that was as long as announced.
         require(length == 0 && copied == draft.size && unzCloseCurrentFile(archive_.get()) == UNZ_OK,
                 "an entry is corrupt");
@@ -351,6 +348,7 @@ private:
     std::set<fs::path> obstacles_;
     std::vector<fs::path> made_;
     std::vector<Move> moved_;
+    Syncer drafted_; ///< Last, so that its threads end before the rest goes.
 };
 
 } // namespace

@@ -1,15 +1,14 @@
 #include "engine/storage/Files.h"
 
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/Syncer.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 namespace sonarin::files {
 namespace {
@@ -177,21 +176,10 @@ bool sync(const std::string& path)
 
 bool syncAll(const std::vector<std::string>& paths)
 {
-    constexpr std::size_t mostAtOnce = 8;
-    std::atomic<std::size_t> next = 0;
-    std::atomic<bool> synced = true;
-    const auto syncSome = [&] {
-        for (std::size_t i = 0; (i = next++) < paths.size();)
-            if (!sync(paths[i]))
-                synced = false;
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (std::size_t more = 1; more < std::min(paths.size(), mostAtOnce); ++more)
-            helpers.emplace_back(syncSome);
-        syncSome();
-    }
-    return synced;
+    Syncer syncer;
+    for (const std::string& path : paths)
+        syncer.add(path);
+    return syncer.finish();
 }
 
 } // namespace sonarin::files

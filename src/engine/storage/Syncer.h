@@ -1,0 +1,40 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace sonarin {
+
+/// Puts files on disk on a few threads of its own while the caller goes on writing more, since a disk puts together
+/// what it is given at once.
+class Syncer {
+public:
+    Syncer() = default;
+
+    Syncer(const Syncer&) = delete;
+    Syncer& operator=(const Syncer&) = delete;
+
+    /// The file, or the names in the folder, at `path`.
+    void add(std::string path);
+
+    /// Waits for all that has been added; true when each is on disk.
+    [[nodiscard]] bool finish();
+
+private:
+    void work(const std::stop_token& stopping);
+
+    std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::condition_variable done_;
+    std::deque<std::string> waiting_; ///< Guarded by `mutex_`, as are the two below.
+    int unfinished_ = 0;
+    bool failed_ = false;
+    std::vector<std::jthread> threads_; ///< Last, so that they end before the rest goes.
+};
+
+} // namespace sonarin
