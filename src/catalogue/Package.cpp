@@ -328,12 +328,19 @@ private:
         return {folders.begin(), folders.end()};
     }
 
-    /// In the reverse order, so that an old marker comes back last, and only if everything before it did.
+    /// In the reverse order. A new marker goes, and is gone on disk, before anything else comes back, and an old one
+    /// comes back only once all that came back before it is on disk; after a failure here the song has no marker.
     void putBack()
     {
         const std::vector<std::string> folders = changedFolders();
-        while (!moved_.empty() && files::renameUnsynced(moved_.back().to, moved_.back().from))
-            moved_.pop_back();
+        for (; !moved_.empty(); moved_.pop_back()) {
+            const Move& last = moved_.back();
+            const bool bringsAMarkerBack = fs::path(last.from).filename() == marker;
+            const bool takesAMarkerAway = fs::path(last.to).filename() == marker;
+            if ((bringsAMarkerBack && !files::syncAll(folders)) || !files::renameUnsynced(last.to, last.from) ||
+                (takesAMarkerAway && !files::syncAll(folders)))
+                break;
+        }
         for (const fs::path& folder : std::views::reverse(made_))
             files::remove(folder);
         files::syncAll(folders);

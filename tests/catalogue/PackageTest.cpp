@@ -1,6 +1,7 @@
 #include "catalogue/Package.h"
 
 #include "catalogue/SongsVar.h"
+#include "engine/base/Journal.h"
 #include "engine/storage/Files.h"
 #include "support/DiskCalls.h"
 #include "support/FullDisk.h"
@@ -62,7 +63,7 @@ std::uintmax_t bytesWritten()
 
 class PackageTest : public testing::Test {
 protected:
-    PackageTest()
+    explicit PackageTest(const fs::path& parent = fs::temp_directory_path()) : folder(parent)
     {
         EXPECT_TRUE(files::setRoots(folder.path(), folder.path()));
         EXPECT_TRUE(unpack(zipOf(song("old"))));
@@ -94,6 +95,47 @@ protected:
     std::string root = folder / "files/";
     std::string archive = root + "song.zip";
     const std::set<std::string> songFolders{"Song", "Song/gfx", "Song/sfx"};
+};
+
+/// Over an installed song with a folder of folders, where the update puts a file.
+class PackageUpdateTest : public PackageTest {
+protected:
+    /// In memory where the system has such a folder, since these tests unpack hundreds of times.
+    PackageUpdateTest() : PackageTest(fs::is_directory("/dev/shm") ? "/dev/shm" : fs::temp_directory_path()) {}
+
+    void SetUp() override { ASSERT_TRUE(installWithAnObstacle()); }
+
+    /// With a new folder, and a file where the installed song has a folder of folders, so that every kind of step is
+    /// taken.
+    static ZipEntries update()
+    {
+        ZipEntries entries = song("new");
+        entries.emplace_back("Song/spine", "a file");
+        entries.emplace_back("Song/new/a.json", "new");
+        return entries;
+    }
+
+    bool installWithAnObstacle() const
+    {
+        files::removeDirectory(root + "Song");
+        return unpack(zipOf(song("old"))) && files::createDirectories(root + "Song/spine/deeper");
+    }
+
+    struct Attempt {
+        bool unpacked;
+        std::size_t calls; ///< To the disk.
+    };
+
+    /// With the disk's calls at these places failing.
+    Attempt attemptUpdate(const std::set<std::size_t>& failing) const
+    {
+        EXPECT_TRUE(files::write(archive, zipOf(update())));
+        DiskCalls disk;
+        for (const std::size_t place : failing)
+            disk.failCall(place);
+        const bool unpacked = package::unpack(archive, root);
+        return {unpacked, disk.calls().size()};
+    }
 };
 
 TEST_F(PackageTest, OverwritesWhatItHoldsAndLeavesTheRest)
@@ -251,7 +293,9 @@ TEST_F(PackageTest, AFolderOfFoldersGivesWayToAFileButNoFileIsLost)
 
 TEST_F(PackageTest, TheFilesAreOnDiskBeforeTheyTakeTheirNamesAndTheNamesBeforeTheMarker)
 {
-    ASSERT_TRUE(files::write(archive, zipOf(song("new"))));
+    ZipEntries entries = song("new");
+    entries.emplace_back("Song/new/a.json", "in a new folder");
+    ASSERT_TRUE(files::write(archive, zipOf(entries)));
     const DiskCalls disk;
     ASSERT_TRUE(package::unpack(archive, root));
 
@@ -281,50 +325,44 @@ TEST_F(PackageTest, TheFilesAreOnDiskBeforeTheyTakeTheirNamesAndTheNamesBeforeTh
                                             "marker in", "sync folder"));
     ASSERT_EQ(synced.size(), 7);
     EXPECT_THAT(synced[2], testing::ElementsAre(song));
-    EXPECT_THAT(synced[4], testing::ElementsAre(song, song + "/gfx", song + "/sfx"));
+    EXPECT_THAT(synced[4], testing::ElementsAre(song, song + "/gfx", song + "/new", song + "/sfx"));
     EXPECT_THAT(synced[6], testing::ElementsAre(song));
 }
 
-TEST_F(PackageTest, AFailureAtAnyStepLeavesTheSongAsItWas)
+TEST_F(PackageUpdateTest, AFailureAtAnyStepLeavesTheSongAsItWas)
 {
-    // With a new folder, and a folder of folders where a file goes, every kind of step is taken.
-    const auto installOld = [this] {
-        files::removeDirectory(root + "Song");
-        return unpack(zipOf(song("old"))) && files::createDirectories(root + "Song/spine/deeper");
-    };
-    ZipEntries entries = song("new");
-    entries.emplace_back("Song/spine", "a file");
-    entries.emplace_back("Song/new/a.json", "new");
-    ASSERT_TRUE(installOld());
     const Tree before = tree();
     const std::set<std::string> foldersBefore = folders();
-    const std::string bytes = zipOf(entries);
-
-    std::size_t calls = 0;
-    {
-        ASSERT_TRUE(files::write(archive, bytes));
-        const DiskCalls disk;
-        ASSERT_TRUE(package::unpack(archive, root));
-        calls = disk.calls().size();
-        ASSERT_TRUE(installOld());
-    }
+    const std::size_t calls = attemptUpdate({}).calls;
+    ASSERT_GT(calls, 20);
+    ASSERT_TRUE(installWithAnObstacle());
     for (std::size_t place = 0; place < calls; ++place) {
-        ASSERT_TRUE(files::write(archive, bytes));
-        bool unpacked = false;
-        {
-            DiskCalls disk;
-            disk.failCall(place);
-            unpacked = package::unpack(archive, root);
-        }
-        if (unpacked) {
-            EXPECT_EQ(tree(), treeOf(entries)) << "at call " << place;
+        if (attemptUpdate({place}).unpacked) {
+            EXPECT_EQ(tree(), treeOf(update())) << "at call " << place;
         } else {
             EXPECT_EQ(tree(), before) << "at call " << place;
             EXPECT_EQ(folders(), foldersBefore) << "at call " << place;
         }
-        ASSERT_TRUE(installOld());
+        ASSERT_TRUE(installWithAnObstacle());
     }
-    EXPECT_GT(calls, 20);
+}
+
+TEST_F(PackageUpdateTest, AFailureWhileMovingBackLeavesTheSongWholeOldOrNewOrNotInstalled)
+{
+    const Tree before = tree();
+    const std::size_t calls = attemptUpdate({}).calls;
+    for (std::size_t first = 0; first < calls; ++first) {
+        ASSERT_TRUE(installWithAnObstacle());
+        const Attempt failed = attemptUpdate({first});
+        ASSERT_TRUE(installWithAnObstacle());
+        for (std::size_t second = first + 1; !failed.unpacked && second < failed.calls; ++second) {
+            attemptUpdate({first, second});
+            const Tree after = tree();
+            EXPECT_TRUE(after == before || after == treeOf(update()) || !fs::exists(root + "Song/offline.tamro"))
+                << "at calls " << first << " and " << second;
+            ASSERT_TRUE(installWithAnObstacle());
+        }
+    }
 }
 
 /// Sets or clears the flag that keeps a file from being changed, removed or renamed even by its owner.
@@ -390,8 +428,13 @@ TEST_F(PackageTest, AnUpdateThatRunsOutOfFilesKeepsTheSong)
         ZipEntries entries = song("new");
         for (std::size_t file = 0; file + 3 < disk.f_favail; ++file)
             entries.emplace_back(fmt::format("Song/new{}/{}", file % 6, file), "x");
+        journal::take();
         if (!files::write(archive, zipOf(entries)) || package::unpack(archive, smallRoot))
             return 2;
+        // Refused while nothing was written yet, rather than when the disk ran out.
+        const auto errors = journal::take();
+        if (errors.size() != 1 || !errors.front().text.ends_with("the disk can hold no more files"))
+            return 4;
         Tree found;
         for (const std::string& file : files::list(smallRoot + "Song"))
             found[fs::relative(file, smallRoot)] = files::read(file).value();
@@ -399,7 +442,8 @@ TEST_F(PackageTest, AnUpdateThatRunsOutOfFilesKeepsTheSong)
     });
     if (!outcome)
         GTEST_SKIP() << "This system gives no memory disk of one's own.";
-    EXPECT_EQ(outcome, 0) << "1: the first song was not installed, 2: the update went in, 3: the song changed";
+    EXPECT_EQ(outcome, 0) << "1: the first song was not installed, 2: the update went in, 3: the song changed, "
+                             "4: it was refused too late";
 }
 
 TEST_F(PackageTest, NoLinkInTheSongsFolderIsFollowed)

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <mutex>
-#include <optional>
 #include <set>
 
 namespace sonarin::test {
@@ -20,7 +19,7 @@ struct Watch {
     std::vector<std::string> calls;
     std::vector<std::thread::id> callers; ///< Of each call.
     std::set<std::string> failing;
-    std::optional<std::size_t> failingCall;
+    std::set<std::size_t> failingCalls;
 };
 
 Watch watch;
@@ -46,7 +45,7 @@ bool record(const std::string& kind, const std::string& arguments)
         return false;
     watch.calls.push_back(kind + ' ' + arguments);
     watch.callers.push_back(std::this_thread::get_id());
-    return watch.failing.contains(kind) || watch.failingCall == watch.calls.size() - 1;
+    return watch.failing.contains(kind) || watch.failingCalls.contains(watch.calls.size() - 1);
 }
 
 template <typename Function, typename... Arguments>
@@ -74,7 +73,7 @@ DiskCalls::~DiskCalls()
     const std::scoped_lock locked(watch.lock);
     watch.on = false;
     watch.failing.clear();
-    watch.failingCall.reset();
+    watch.failingCalls.clear();
 }
 
 std::vector<std::string> DiskCalls::calls() const
@@ -109,7 +108,7 @@ void DiskCalls::fail(const std::string& kind)
 void DiskCalls::failCall(std::size_t place)
 {
     const std::scoped_lock locked(watch.lock);
-    watch.failingCall = place;
+    watch.failingCalls.insert(place);
 }
 
 } // namespace sonarin::test

@@ -30,7 +30,8 @@ public:
     /// From now on, calls of that kind ("fsync", "rename"...) fail with an input or output error.
     void fail(const std::string& kind);
 
-    /// The call that will stand at this place in `calls` fails with an input or output error.
+    /// The call that will stand at this place in `calls` fails with an input or output error, as do those of any
+    /// places given before.
     void failCall(std::size_t place);
 
 private:

@@ -24,7 +24,7 @@ using Value = std::variant<bool, int>;
 
 std::string path;
 std::map<std::string, Value> values;
-bool changed = false; ///< Since the file was last written.
+bool changed = false; ///< Since the values were last handed to the writer.
 
 /// Writes on a thread of its own, which lives while there is something to write, so that no frame waits for the disk.
 class Writer {
@@ -42,7 +42,8 @@ public:
             return;
         busy_ = true;
         lock.unlock();
-        thread_ = std::jthread([this] { writeAll(); }); // The last one has ended, since it was no longer busy.
+        // The last thread has written all it had and is ending, or has ended, so joining it takes no time.
+        thread_ = std::jthread([this] { writeAll(); });
     }
 
     void flush()

@@ -1,5 +1,6 @@
 #include "services/ads/NativeAds.h"
 
+#include "engine/base/Worker.h"
 #include "engine/net/Browser.h"
 #include "engine/net/Net.h"
 #include "engine/net/Url.h"
@@ -163,7 +164,7 @@ void NativeAds::startWaiting()
 
 void NativeAds::downloadIcon()
 {
-    files::remove(iconFile(_refreshCounter - 2));
+    worker::post([oldest = iconFile(_refreshCounter - 2)] { files::remove(oldest); });
     ++_refreshCounter;
     _downloader.emplace(Downloader::Task{.url = _parsedIconUrl,
                                          .destination = iconFile(_refreshCounter),
