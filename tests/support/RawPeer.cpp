@@ -50,8 +50,12 @@ void RawPeer::serve(const std::stop_token& stopping)
 {
     while (waitFor(listener_, POLLIN, stopping)) {
         const Socket connection(accept4(listener_.descriptor(), nullptr, nullptr, SOCK_CLOEXEC));
-        if (connection)
-            talk(connection, stopping);
+        if (!connection)
+            continue;
+        // A small buffer, so that what has been sent is what the client's side has received, give or take that.
+        const int buffer = 16 << 10;
+        setsockopt(connection.descriptor(), SOL_SOCKET, SO_SNDBUF, &buffer, sizeof buffer);
+        talk(connection, stopping);
     }
 }
 

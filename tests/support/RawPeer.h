@@ -29,7 +29,8 @@ public:
 
     std::string url(const std::string& path = "/") const;
 
-    /// The bytes written to every connection so far, which include those that the client had not yet read.
+    /// The bytes written to every connection so far: what reached the client's side, read or not, and what little waits
+    /// in this side's buffer.
     std::int64_t sent() const { return sent_; }
     /// How many clients have hung up.
     int hangUps() const { return hangUps_; }

@@ -57,29 +57,21 @@ void ScriptedServer::stream(const std::string& path, Stream stream)
         std::this_thread::sleep_for(stream.gap);
         return true;
     };
-    const auto end = [this, path](bool) {
-        const std::lock_guard lock(mutex_);
-        ++ended_[path];
-    };
-    answer(path, [stream, send, end](auto&, httplib::Response& response) {
+    answer(path, [stream, send](auto&, httplib::Response& response) {
         if (stream.announced) {
-            response.set_content_provider(
-                stream.size, "application/octet-stream",
-                [send](std::size_t offset, std::size_t, httplib::DataSink& sink) {
-                    return send(static_cast<std::int64_t>(offset), sink);
-                },
-                end);
+            response.set_content_provider(stream.size, "application/octet-stream",
+                                          [send](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                              return send(static_cast<std::int64_t>(offset), sink);
+                                          });
             return;
         }
-        response.set_chunked_content_provider(
-            "application/octet-stream",
-            [send, size = stream.size](std::size_t offset, httplib::DataSink& sink) {
-                if (static_cast<std::int64_t>(offset) < size)
-                    return send(static_cast<std::int64_t>(offset), sink);
-                sink.done();
-                return true;
-            },
-            end);
+        response.set_chunked_content_provider("application/octet-stream",
+                                              [send, size = stream.size](std::size_t offset, httplib::DataSink& sink) {
+                                                  if (static_cast<std::int64_t>(offset) < size)
+                                                      return send(static_cast<std::int64_t>(offset), sink);
+                                                  sink.done();
+                                                  return true;
+                                              });
     });
 }
 
@@ -87,12 +79,6 @@ std::int64_t ScriptedServer::sent(const std::string& path)
 {
     const std::lock_guard lock(mutex_);
     return sent_[path];
-}
-
-int ScriptedServer::streamsEnded(const std::string& path)
-{
-    const std::lock_guard lock(mutex_);
-    return ended_[path];
 }
 
 std::vector<std::string> ScriptedServer::targets(const std::string& path)

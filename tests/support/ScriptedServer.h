@@ -47,8 +47,6 @@ public:
     }
     /// The bytes of streams for the path that have been written so far.
     std::int64_t sent(const std::string& path);
-    /// How many streams for the path have ended, however they did.
-    int streamsEnded(const std::string& path);
 
     /// What each request for the path has asked for, with its query.
     std::vector<std::string> targets(const std::string& path);
@@ -61,7 +59,6 @@ private:
     std::map<std::string, httplib::Server::Handler> handlers_;
     std::map<std::string, std::vector<std::string>> targets_;
     std::map<std::string, std::int64_t> sent_;
-    std::map<std::string, int> ended_;
     TestServer server_; ///< Last, so that its threads end before what they use.
 };
 

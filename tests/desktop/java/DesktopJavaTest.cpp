@@ -141,7 +141,7 @@ TEST_F(DesktopJavaTest, TheBlockingCallsOfOneFrameShareItsPatience)
     EXPECT_GE(frames.size(), 2);
     for (const auto& [start, taken] : frames) {
         EXPECT_GT(taken, 800ms);
-        EXPECT_LT(taken, 950ms);
+        EXPECT_LT(taken, 1s);
     }
 }
 

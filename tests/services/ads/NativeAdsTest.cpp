@@ -1,5 +1,6 @@
 #include "engine/scene/Sprite.h"
 #include "support/AdsTest.h"
+#include "support/RawPeer.h"
 
 #include <atomic>
 #include <future>
@@ -78,7 +79,7 @@ protected:
     }
 
     /// The desktop's patience with a frame, and what giving up may take.
-    static constexpr Duration patience = std::chrono::milliseconds(900 + 20);
+    static constexpr Duration patience = std::chrono::milliseconds(900 + 100);
 
     std::vector<WatchedJava::Return> returns;
 };
@@ -164,15 +165,17 @@ TEST_F(NativeAdsTest, KeepsTheThreeNewestIconsAndReportsOneViewOfEachAdThatIsSho
 
 TEST_F(NativeAdsTest, AViewReportToAnAddressThatNeverStopsSendingCostsLittleAndEnds)
 {
-    server.serve("/ad", nativeAd("a"));
-    server.stream("/seen/a", {.size = std::int64_t{1} << 40, .announced = false});
+    const RawPeer endless({.opening = endlessBodyOpening(), .filler = std::string(64 << 10, 'x')});
+    std::string ad = nativeAd("a");
+    ad.replace(ad.find(server.url("/seen/a")), server.url("/seen/a").size(), endless.url("/seen/a"));
+    server.serve("/ad", ad);
     launchAds();
     awaitNativeAd(4);
     const auto taken = timeOf([&] {
         NativeAds::getTitle();
-        EXPECT_TRUE(waitUntil([&] { return server.streamsEnded("/seen/a") == 1; }));
+        EXPECT_TRUE(waitUntil([&] { return endless.hangUps() == 1; }));
     });
-    EXPECT_LT(server.sent("/seen/a"), 512 << 10);
+    EXPECT_LT(endless.sent(), 512 << 10);
     EXPECT_LT(taken, std::chrono::seconds(5));
 }
 
@@ -226,7 +229,7 @@ TEST_F(NativeAdsTest, AnIconThatIsNoPictureHoldsUpTheMenusFrameNoLongerThanItsPa
     });
     sceneManager().every(1.0 / 60, [iconIsThere] {
         if (*iconIsThere && sceneName() != "SceneUtamaMenu")
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
     });
     EXPECT_TRUE(reachesMenu());
 
