@@ -81,7 +81,7 @@ public:
     }
 
 private:
-    // Without a descriptor for each event, which lets a program without privileges watch too.
+    // Files are named by handle rather than given a descriptor, which a recent kernel lets any user ask for.
     Socket events_{fanotify_init(FAN_CLASS_NOTIF | FAN_REPORT_FID | FAN_CLOEXEC | FAN_NONBLOCK, O_RDONLY)};
     std::size_t count_ = 0;
 };
