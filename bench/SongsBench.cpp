@@ -18,8 +18,13 @@
 #include "support/Waiting.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/inotify.h>
-#include <sys/ioctl.h>
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/fanotify.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace sonarin {
 namespace {
@@ -40,26 +45,45 @@ double median(std::vector<double> values)
     return values.at(values.size() / 2);
 }
 
-/// Counts how often any file in some folders is opened.
+/// Counts how often this process opens any file in some folders. Other programs that read the same files, as copies of
+/// this one may, count for nothing: the kernel names the process of each opening.
 class Openings {
 public:
     Openings(std::initializer_list<std::string> folders)
     {
+        if (!events_)
+            throw std::runtime_error(fmt::format("Cannot watch the openings of files: {}", std::strerror(errno)));
         for (const std::string& folder : folders)
             for (const std::string& file : files::list(folder))
-                if (inotify_add_watch(events_.descriptor(), file.c_str(), IN_OPEN) < 0)
+                if (fanotify_mark(events_.descriptor(), FAN_MARK_ADD, FAN_OPEN, AT_FDCWD, file.c_str()) != 0)
                     throw std::runtime_error("Cannot watch " + file);
     }
 
-    std::size_t count() const
+    /// Reads the openings so far. Two of one file that wait together are one, so it is called every frame.
+    void take()
     {
-        int bytes = 0;
-        ioctl(events_.descriptor(), FIONREAD, &bytes);
-        return bytes / sizeof(inotify_event);
+        alignas(fanotify_event_metadata) char buffer[16 << 10];
+        ssize_t length = 0;
+        while ((length = read(events_.descriptor(), buffer, sizeof buffer)) > 0) {
+            const auto* event = reinterpret_cast<const fanotify_event_metadata*>(buffer);
+            for (; FAN_EVENT_OK(event, length); event = FAN_EVENT_NEXT(event, length)) {
+                if ((event->mask & FAN_Q_OVERFLOW) != 0)
+                    throw std::runtime_error("Too many openings to count");
+                count_ += event->pid == getpid() ? 1 : 0;
+            }
+        }
+    }
+
+    std::size_t count()
+    {
+        take();
+        return count_;
     }
 
 private:
-    Socket events_{inotify_init()};
+    // Files are named by handle rather than given a descriptor, which a recent kernel lets any user ask for.
+    Socket events_{fanotify_init(FAN_CLASS_NOTIF | FAN_REPORT_FID | FAN_CLOEXEC | FAN_NONBLOCK, O_RDONLY)};
+    std::size_t count_ = 0;
 };
 
 /// What the program does, up to the menu. The app is launched once in a process, so all songs share it.
@@ -113,9 +137,10 @@ void playFromTheMusicToThePanel(const SongScore& score, benchmark::UserCounters&
 {
     std::vector<double> updates;
     std::vector<double> drawings;
-    const Openings openings{engine().options().assets, TamroRes::getCurrentPath()};
+    Openings openings{engine().options().assets, TamroRes::getCurrentPath()};
     for (int frame = 0; frame * frameSeconds < score.end + 1; ++frame) {
         const double update = millisecondsOf([] { engine().advance(frameSeconds); });
+        openings.take();
         updates.push_back(update + millisecondsOf([] { engine().batch(); }));
         if (frame % framesPerDrawing == 0)
             drawings.push_back(update + millisecondsOf([] { engine().draw(); }));

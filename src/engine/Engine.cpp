@@ -26,6 +26,21 @@ namespace {
 
 Engine* instance = nullptr;
 
+/// Marks a frame as under way for as long as it lives.
+class FrameMark {
+public:
+    explicit FrameMark(std::optional<std::chrono::steady_clock::time_point>& start) : start_(start)
+    {
+        start_ = std::chrono::steady_clock::now();
+    }
+    ~FrameMark() { start_.reset(); }
+    FrameMark(const FrameMark&) = delete;
+    FrameMark& operator=(const FrameMark&) = delete;
+
+private:
+    std::optional<std::chrono::steady_clock::time_point>& start_;
+};
+
 } // namespace
 
 /// All that needs the window, which therefore goes last.
@@ -120,6 +135,7 @@ void Engine::showMessageBox(const std::string& title, const std::string& text)
 void Engine::launch(Application& application)
 {
     application_ = &application;
+    const FrameMark mark(frameStart_);
     if (!application.onLaunched() || !hasWindow())
         throw std::runtime_error("the application did not start");
     enterNextScene();
@@ -130,6 +146,7 @@ void Engine::run()
     const SceneManager& scenes = stage_->scenes;
     lastFrame_ = Clock::now();
     for (auto nextFrame = lastFrame_; !scenes.ended();) {
+        frameStart_ = Clock::now();
         handleEvents(); // First, so that the frame can put right what the input did before it is drawn.
         const auto now = Clock::now();
         const Duration elapsed = now - std::exchange(lastFrame_, now);
@@ -145,14 +162,17 @@ void Engine::run()
 
 void Engine::advance(double seconds, double step)
 {
-    if (fromSeconds(seconds) == Duration::zero())
+    if (fromSeconds(seconds) == Duration::zero()) {
+        const FrameMark mark(frameStart_);
         update({});
+    }
 
     // Each frame's end is rounded on its own, so that the frames add up exactly.
     Duration done{};
     for (double frame = 1; done < fromSeconds(seconds) && !stage_->scenes.ended(); ++frame) {
         worker::waitUntilIdle(); // Real time would have given the workers their chance.
         const Duration reached = fromSeconds(std::min(frame * step, seconds));
+        const FrameMark mark(frameStart_);
         update(reached - std::exchange(done, reached));
     }
     store::flush(); // As real time would have let the store's writer finish.
@@ -192,6 +212,7 @@ void Engine::handleEvents()
 
 void Engine::waitUntil(Clock::time_point time)
 {
+    frameStart_.reset();
     if (console_)
         console_->serveUntil(time);
     else

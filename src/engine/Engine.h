@@ -91,6 +91,10 @@ public:
 
     Statistics takeStatistics();
 
+    /// When the frame under way began, be it a turn of the main loop, a step of `advance` or the launch; none between
+    /// frames. What holds up the frame, such as a host's blocking call, may count its patience from it.
+    std::optional<std::chrono::steady_clock::time_point> frameStart() const { return frameStart_; }
+
 private:
     struct Stage;
     using Clock = std::chrono::steady_clock;
@@ -108,6 +112,7 @@ private:
     std::unique_ptr<Console> console_;
     Duration frameInterval_ = fromSeconds(1.0 / 60);
     Clock::time_point lastFrame_;
+    std::optional<Clock::time_point> frameStart_;
     Duration worstUpdate_{};
     bool inBackground_ = false;
 };

@@ -19,6 +19,8 @@ struct DownloadLimits {
     net::Limits picture{.deadline = std::chrono::minutes(2), .maxBytes = 4 * mebibyte};
     /// No deadline, for a slow line may take its time; but it must not stop.
     net::Limits package{.maxBytes = 256 * mebibyte, .slowestBytes = 1024, .slowWindow = std::chrono::seconds(30)};
+    /// A view report, of whose answer only the headers are read.
+    Duration beacon = std::chrono::seconds(30);
 };
 
 /// The limits in force. A test may shorten them.

@@ -2,6 +2,7 @@
 
 #include "engine/base/Rect.h"
 #include "engine/base/Size.h"
+#include "skeleton/NameOrder.h"
 
 #include <cstddef>
 #include <map>
@@ -24,7 +25,7 @@ struct Atlas {
     };
 
     std::vector<Page> pages;
-    std::map<std::string, Region> regions;
+    std::map<std::string, Region, NameOrder> regions;
 
     /// Reads the text of an ".atlas" file; throws `FormatError`.
     static Atlas parse(std::string_view text);

@@ -1,5 +1,7 @@
 #include "skeleton/Field.h"
 
+#include "skeleton/NameOrder.h"
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -43,7 +45,7 @@ std::optional<Field> Field::find(std::string_view key) const
 std::vector<std::pair<std::string, Field>> Field::members() const
 {
     std::vector<std::pair<std::string, Field>> members;
-    std::set<std::string> seen;
+    std::set<std::string, NameOrder> seen;
     for (const auto& [key, member] : object().members()) {
         if (!seen.insert(key).second)
             refuse(fmt::format("has \"{}\" twice", key));

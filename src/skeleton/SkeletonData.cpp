@@ -1,11 +1,11 @@
 #include "skeleton/SkeletonData.h"
 
 #include "skeleton/Field.h"
+#include "skeleton/NameOrder.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 
 namespace sonarin {
@@ -30,8 +30,7 @@ std::size_t readIndex(const Field& field, std::string_view what, const auto& all
     return static_cast<std::size_t>(found - all.begin());
 }
 
-/// The positions of the names of one kind read so far, which a file may have by the hundred thousand. Sorted rather
-/// than hashed, so that no choice of names can make a lookup slow.
+/// The positions of the names of one kind read so far.
 class Names {
 public:
     /// Gives the name the next position; false when it is taken.
@@ -54,7 +53,7 @@ public:
     }
 
 private:
-    std::map<std::string, std::size_t, std::less<>> positions_;
+    std::map<std::string, std::size_t, NameOrder> positions_;
 };
 
 /// What the rest of a skeleton file may refer to.

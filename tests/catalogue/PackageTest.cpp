@@ -481,17 +481,27 @@ TEST_F(PackageTest, KilledAtAnyMomentTheSongIsWholeOrNotInstalled)
             _exit(package::unpack(archive, root) ? 0 : 1);
         }
         waitpid(child, &status, WUNTRACED);
+        // A call's stops are told apart from a signal's, which the child is given as it would be untraced.
+        if (ptrace(PTRACE_SETOPTIONS, child, nullptr, reinterpret_cast<void*>(PTRACE_O_TRACESYSGOOD)) != 0) {
+            kill(child, SIGKILL);
+            GTEST_SKIP() << "This system does not let a process trace its child.";
+        }
         moment += 2; // A call stops once going in and once coming out.
+        int signal = 0;
         for (int stop = 0; stop < moment && WIFSTOPPED(status); ++stop) {
-            if (ptrace(PTRACE_SYSCALL, child, nullptr, nullptr) != 0) {
+            if (ptrace(PTRACE_SYSCALL, child, nullptr, reinterpret_cast<void*>(std::intptr_t{signal})) != 0) {
                 kill(child, SIGKILL);
                 GTEST_SKIP() << "This system does not let a process trace its child.";
             }
             waitpid(child, &status, 0);
+            signal = WIFSTOPPED(status) && WSTOPSIG(status) != (SIGTRAP | 0x80) ? WSTOPSIG(status) : 0;
         }
         if (WIFSTOPPED(status)) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
+        } else {
+            ASSERT_FALSE(WIFSIGNALED(status))
+                << "The child was ended by signal " << WTERMSIG(status) << " at moment " << moment;
         }
 
         if (const auto version = files::read(root + "Song/offline.tamro")) {

@@ -120,6 +120,7 @@ TEST_F(EngineOnAFolderTest, HoldsAFolderThatItCannotWriteTo)
     waitpid(child, &status, 0);
     for (const std::string& path : {data.path(), data / "files", data / "lock"})
         chmod(path.c_str(), 0755);
+    ASSERT_TRUE(WIFEXITED(status)) << "The child was ended by signal " << WTERMSIG(status);
     if (WEXITSTATUS(status) == 77)
         GTEST_SKIP() << "This system gives no user namespaces.";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: refused, 2: store unread, 3: not held";

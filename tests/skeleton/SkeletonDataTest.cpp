@@ -1,18 +1,18 @@
 #include "skeleton/SkeletonData.h"
 
 #include "skeleton/Field.h"
+#include "skeleton/NameOrder.h"
 #include "skeleton/SampleSkeleton.h"
-#include "support/Waiting.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstdint>
 #include <functional>
 
 namespace sonarin {
 namespace {
-
-using namespace std::chrono_literals;
 
 /// One change to a sound file, and what the refusal must say.
 struct Fault {
@@ -128,18 +128,24 @@ std::pair<std::string, std::string> filesWithNames(int many)
     return {skeleton, atlas};
 }
 
-TEST(SkeletonData, ReadsInTimeLinearInItsSize)
+/// The names compared in reading the files of `filesWithNames`.
+std::uint64_t comparisonsToRead(int many)
 {
-    // Against the time of a quarter of the names, since a machine's speed varies by more than the bound would allow.
+    const auto [skeleton, atlas] = filesWithNames(many);
+    NameOrder::comparisons = 0;
+    SkeletonData::parse(skeleton, Atlas::parse(atlas));
+    return NameOrder::comparisons;
+}
+
+TEST(SkeletonData, ReadsInNLogNComparisonsOfNamesThroughSortedMaps)
+{
     constexpr int many = 20'000;
-    const auto timeToRead = [](int count) {
-        const auto [skeleton, atlas] = filesWithNames(count);
-        return test::timeOf([&] { SkeletonData::parse(skeleton, Atlas::parse(atlas)); });
-    };
-    const auto quarter = timeToRead(many / 4);
-    const auto whole = timeToRead(many);
-    // Sixteen times as long when each name was sought among all before it.
-    EXPECT_LT(whole, 8 * quarter) << "a quarter took " << quarter.count() << " ns";
+    const auto quarter = static_cast<double>(comparisonsToRead(many / 4));
+    const auto whole = static_cast<double>(comparisonsToRead(many));
+    EXPECT_GT(whole, many * std::log2(many)) << "Each name is sought in a sorted map.";
+    // Four times the names take 4 * log(n) / log(n / 4) = 4.65 times the comparisons, against 16 times when each name
+    // was sought among all before it.
+    EXPECT_LT(whole / quarter, 5) << "a quarter took " << quarter << " comparisons, the whole " << whole;
 
     const auto [skeleton, atlas] = filesWithNames(many);
     const SkeletonData read = SkeletonData::parse(skeleton, Atlas::parse(atlas));

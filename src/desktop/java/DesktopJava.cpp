@@ -4,6 +4,7 @@
 #include "bridge/JavaClasses.h"
 #include "desktop/java/Toast.h"
 #include "desktop/java/UpdateDialog.h"
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/net/Browser.h"
 #include "engine/net/Net.h"
@@ -12,11 +13,42 @@
 #include "engine/storage/Store.h"
 #include "services/Settings.h"
 
+#include <algorithm>
+#include <chrono>
+
 namespace sonarin::desktop {
 namespace {
 
-/// The internet check and the text fetch hold up the frame, so they soon give up.
+/// The internet check and the text fetch hold up the frame, so they give up this long after it began, however many
+/// of them it makes. Between frames, as only a test calls them, each has it all.
 constexpr Duration patience = fromSeconds(0.9);
+
+/// What the frame has left of its patience.
+Duration patienceLeft()
+{
+    const auto start = engine().frameStart();
+    return start ? std::max(Duration::zero(), *start + patience - std::chrono::steady_clock::now()) : patience;
+}
+
+bool canReachCatalogue()
+{
+    const Duration left = patienceLeft();
+    if (left == Duration::zero()) {
+        log::info("The frame has no time left for the internet check");
+        return false;
+    }
+    return net::canReach(settings().catalogue.url, left);
+}
+
+std::string fetchText(const std::string& url)
+{
+    const Duration left = patienceLeft();
+    if (left == Duration::zero()) {
+        log::info("The frame has no time left to fetch {}", net::loggable(url));
+        return "";
+    }
+    return net::fetchText(url, left).value_or("");
+}
 
 void openStorePage(const std::string& package)
 {
@@ -35,9 +67,9 @@ std::optional<java::Value> callCreativeWrapper(const java::Call& call)
     if (call.method == "getPackageName")
         return settings().store.package;
     if (call.method == "hasInternetAccess")
-        return net::canReach(settings().catalogue.url, patience);
+        return canReachCatalogue();
     if (call.method == "getStringFromURL")
-        return net::fetchText(text(), patience).value_or("");
+        return fetchText(text());
 
     if (call.method == "showToast")
         showToast(text(), std::get<int>(call.arguments.at(1)));

@@ -65,9 +65,9 @@ void submit(Transfer transfer)
         transfer.onEnd({.error = "the network is stopped"});
 }
 
-void get(const std::string& url)
+void get(const std::string& url, Duration deadline)
 {
-    submit({.url = url});
+    submit({.url = url, .hangUpAtBody = true, .limits = {.deadline = deadline}});
 }
 
 std::optional<std::string> fetchText(const std::string& url, Duration timeout)
@@ -77,14 +77,15 @@ std::optional<std::string> fetchText(const std::string& url, Duration timeout)
         text->append(bytes);
         return true;
     };
-    if (!await({.url = url, .limits = {.maxBytes = maxTextSize}, .onData = append}, timeout).error.empty())
+    const Transfer transfer{.url = url, .limits = {.deadline = timeout, .maxBytes = maxTextSize}, .onData = append};
+    if (!await(transfer, timeout).error.empty())
         return std::nullopt;
     return std::move(*text);
 }
 
 bool canReach(const std::string& url, Duration timeout)
 {
-    return await({.url = url, .headersOnly = true}, timeout).answered;
+    return await({.url = url, .headersOnly = true, .limits = {.deadline = timeout}}, timeout).answered;
 }
 
 } // namespace sonarin::net

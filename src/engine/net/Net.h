@@ -22,13 +22,15 @@ void stop();
 /// What the calls below and `Downloader` are built on.
 void submit(Transfer transfer);
 
-/// Sends a request and ignores the answer.
-void get(const std::string& url);
+/// Sends a GET request, reads its answer up to the end of the headers and hangs up, or gives up at the deadline.
+void get(const std::string& url, Duration deadline);
 
-/// Blocks for at most `timeout`. Gives the body of a complete 2xx answer of up to a megabyte.
+/// Blocks for at most `timeout`, when the transfer is given up. Gives the body of a complete 2xx answer of up to a
+/// megabyte.
 std::optional<std::string> fetchText(const std::string& url, Duration timeout);
 
-/// Blocks for at most `timeout`. True when the server answers at all, be it with a refusal or a bad certificate.
+/// Blocks for at most `timeout`, when the transfer is given up. True when the server answers at all, be it with a
+/// refusal or a bad certificate.
 bool canReach(const std::string& url, Duration timeout);
 
 } // namespace sonarin::net

@@ -43,6 +43,8 @@ Request::Request(Transfer transfer, const Options& options) : transfer_(std::mov
     set(CURLOPT_FAILONERROR, 1L);
     set(CURLOPT_WRITEFUNCTION, &Request::receive);
     set(CURLOPT_WRITEDATA, this);
+    set(CURLOPT_HEADERFUNCTION, &Request::receiveHeader);
+    set(CURLOPT_HEADERDATA, this);
     limitReach(options);
     limitWaiting(options);
 }
@@ -92,6 +94,10 @@ Outcome Request::outcome(CURLcode result) const
     long status = 0;
     curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     const bool answered = status != 0 || result == CURLE_PEER_FAILED_VERIFICATION;
+    if (tooManyHeaders_)
+        return {fmt::format("the headers are longer than {} bytes", maxHeaderBytes), answered};
+    if (hungUp_ && result == CURLE_WRITE_ERROR)
+        result = CURLE_OK;
     if (tooLong_ || result == CURLE_FILESIZE_EXCEEDED)
         return {fmt::format("the answer is longer than {} bytes", transfer_.limits.maxBytes), answered};
     if (tooSlow_)
@@ -119,6 +125,10 @@ int Request::watchPace(void* request, curl_off_t, curl_off_t received, curl_off_
 std::size_t Request::receive(char* bytes, std::size_t size, std::size_t count, void* request)
 {
     auto& self = *static_cast<Request*>(request);
+    if (self.transfer_.hangUpAtBody) {
+        self.hungUp_ = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
     const std::int64_t length = static_cast<std::int64_t>(size * count);
     const std::int64_t maxBytes = self.transfer_.limits.maxBytes;
     // Where no length was announced, the bytes are counted as they come.
@@ -130,6 +140,14 @@ std::size_t Request::receive(char* bytes, std::size_t size, std::size_t count, v
     curl_easy_getinfo(self.handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
     const bool taken = self.transfer_.onData({bytes, size * count}, std::max<std::int64_t>(expected, 0));
     return taken ? size * count : CURL_WRITEFUNC_ERROR;
+}
+
+std::size_t Request::receiveHeader(char* /*line*/, std::size_t size, std::size_t count, void* request)
+{
+    auto& self = *static_cast<Request*>(request);
+    self.headerBytes_ += static_cast<std::int64_t>(size * count);
+    self.tooManyHeaders_ = self.headerBytes_ > maxHeaderBytes;
+    return self.tooManyHeaders_ ? 0 : size * count;
 }
 
 } // namespace sonarin::net

@@ -34,6 +34,8 @@ private:
     /// Fails the transfer when fewer than `Limits::slowestBytes` have come in a `Limits::slowWindow`.
     static int watchPace(void* request, curl_off_t, curl_off_t received, curl_off_t, curl_off_t);
     static std::size_t receive(char* bytes, std::size_t size, std::size_t count, void* request);
+    /// Counts the header lines against `maxHeaderBytes`.
+    static std::size_t receiveHeader(char* line, std::size_t size, std::size_t count, void* request);
 
     Transfer transfer_;
     std::int64_t received_ = 0;                                        ///< Of the body.
@@ -41,6 +43,9 @@ private:
     std::optional<std::chrono::steady_clock::time_point> windowStart_; ///< Of the current window of `watchPace`.
     std::int64_t windowBytes_ = 0;                                     ///< What had come by then.
     bool tooSlow_ = false;
+    std::int64_t headerBytes_ = 0; ///< Of every answer on the way.
+    bool tooManyHeaders_ = false;  ///< They have passed `maxHeaderBytes`.
+    bool hungUp_ = false;          ///< At the body, as `Transfer::hangUpAtBody` asks.
     Handle<CURL, curl_easy_cleanup> handle_{curl_easy_init()};
 };
 

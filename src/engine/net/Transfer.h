@@ -17,6 +17,9 @@ struct Credentials {
     std::string password;
 };
 
+/// What the headers of all the answers of one transfer, those of its redirections included, may take at most.
+constexpr std::int64_t maxHeaderBytes = 64 << 10;
+
 /// What a transfer may take before it fails. A zero is no limit.
 struct Limits {
     Duration deadline{};       ///< For the whole transfer, connecting included.
@@ -36,7 +39,9 @@ struct Outcome {
 struct Transfer {
     std::string url;
     std::optional<Credentials> credentials;
-    bool headersOnly = false;
+    bool headersOnly = false; ///< Asks with HEAD, which has no body.
+    /// Asks with GET, but hangs up at the body's first byte, which is never read: the status alone is the outcome.
+    bool hangUpAtBody = false;
     Limits limits;
 
     /// Takes the next piece of the body, and the size of the whole (0 when unknown). False gives up.

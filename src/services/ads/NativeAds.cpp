@@ -213,7 +213,7 @@ bool NativeAds::show()
 void NativeAds::registerImpression()
 {
     if (!std::exchange(_hasRegistered, true))
-        net::get(_parsedImpUrl);
+        net::get(_parsedImpUrl, downloadLimits().beacon);
 }
 
 std::unique_ptr<Sprite> NativeAds::getAdvertiserIcon()

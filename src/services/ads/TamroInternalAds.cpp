@@ -168,7 +168,7 @@ std::string TamroInternalAds::getAdClickURL(int id)
 
 void TamroInternalAds::registerImpression(int id)
 {
-    net::get(unitUrl("ads_view", id));
+    net::get(unitUrl("ads_view", id), downloadLimits().beacon);
 }
 
 std::string TamroInternalAds::unitUrl(std::string_view action, int id)

@@ -118,5 +118,32 @@ TEST_F(DesktopJavaTest, TheInternetCheckAndTheFetchAreRealAndGiveUpSoon)
     EXPECT_LT(timeOf(stalled), net::Options{}.stallTimeout / 2);
 }
 
+TEST_F(DesktopJavaTest, TheBlockingCallsOfOneFrameShareItsPatience)
+{
+    using namespace std::chrono_literals;
+    TestServer server([&](httplib::Server& routes) { routes.Get(".*", [&](const auto&, auto&) { server.hang(); }); });
+    options.caFile = server.caFile();
+    settings().catalogue.url = server.url();
+    launchApp();
+
+    // Twice as often as there are frames, the app makes both calls; the time that they take adds up frame by frame.
+    std::map<std::chrono::steady_clock::time_point, std::chrono::nanoseconds> frames;
+    bool inFrames = false;
+    sceneManager().every(0.01, [&] {
+        if (inFrames)
+            frames[engine().frameStart().value()] += timeOf([&] {
+                EXPECT_FALSE(GlobalVar::jniHasInternet());
+                EXPECT_EQ(GlobalVar::jniGetStringFromURL(server.url("/stalled")), "");
+            });
+    });
+    inFrames = true;
+    advance(0.05);
+    EXPECT_GE(frames.size(), 2);
+    for (const auto& [start, taken] : frames) {
+        EXPECT_GT(taken, 800ms);
+        EXPECT_LT(taken, 1s);
+    }
+}
+
 } // namespace
 } // namespace sonarin::test

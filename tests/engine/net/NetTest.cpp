@@ -1,6 +1,7 @@
 #include "engine/net/Net.h"
 
 #include "engine/net/Url.h"
+#include "support/RawPeer.h"
 #include "support/TestServer.h"
 #include "support/Waiting.h"
 
@@ -35,7 +36,7 @@ TEST_F(NetTest, GetReachesLoopbackPastAnyProxy)
     setenv("https_proxy", "http://127.0.0.1:1", 1);
     setenv("no_proxy", "example.com", 1);
 
-    net::get(server.url("/view"));
+    net::get(server.url("/view"), 30s);
     EXPECT_TRUE(waitUntil([this] { return views == 1; }));
 }
 
@@ -60,11 +61,53 @@ TEST_F(NetTest, AServerThatSaysNoCanStillBeReached)
 TEST_F(NetTest, NothingWaitsForAHangingPeer)
 {
     const auto taken = timeOf([this] {
-        net::get(server.url("/silent"));
+        net::get(server.url("/silent"), 1h);
         EXPECT_EQ(net::fetchText(server.url("/silent"), 100ms), std::nullopt);
         EXPECT_FALSE(net::canReach(server.url("/silent"), 100ms));
         net::stop();
     });
+    EXPECT_LT(taken, 5s);
+}
+
+// What a mobile line would pay for: what the peer has written, which is more than was read.
+constexpr std::int64_t fewHundredKibibytes = 512 << 10;
+
+TEST_F(NetTest, ABeaconHangsUpAtTheFirstByteOfAnEndlessAnswer)
+{
+    const RawPeer peer({.opening = endlessBodyOpening(), .filler = std::string(64 << 10, 'x')});
+    const auto taken = timeOf([&] {
+        net::get(peer.url(), 30s);
+        EXPECT_TRUE(waitUntil([&] { return peer.hangUps() == 1; }));
+    });
+    EXPECT_LT(peer.sent(), fewHundredKibibytes);
+    EXPECT_LT(taken, 5s);
+}
+
+TEST_F(NetTest, ABeaconGivesUpAtItsDeadline)
+{
+    // Headers that never end, but come too slowly to pass their limit in an hour.
+    const RawPeer peer({.opening = "HTTP/1.1 200 OK\r\n", .filler = "X-Wait: 1\r\n", .gap = 100ms});
+    const auto taken = timeOf([&] {
+        net::get(peer.url(), 300ms);
+        EXPECT_TRUE(waitUntil([&] { return peer.hangUps() == 1; }));
+    });
+    EXPECT_GE(taken, 300ms);
+    EXPECT_LT(taken, 5s);
+}
+
+TEST_F(NetTest, NoTransferReadsEndlessHeaders)
+{
+    // Slowly enough that little waits unread in the sockets.
+    const std::string line = "X-Filler: " + std::string(1000, 'x') + "\r\n";
+    const RawPeer peer({.opening = "HTTP/1.1 200 OK\r\n", .filler = line, .gap = 1ms});
+    const auto taken = timeOf([&] {
+        net::get(peer.url(), 1h);
+        EXPECT_TRUE(waitUntil([&] { return peer.hangUps() == 1; }));
+        EXPECT_EQ(net::fetchText(peer.url(), 1h), std::nullopt);
+        EXPECT_TRUE(net::canReach(peer.url(), 1h));
+        EXPECT_TRUE(waitUntil([&] { return peer.hangUps() == 3; }));
+    });
+    EXPECT_LT(peer.sent(), 3 * 2 * net::maxHeaderBytes);
     EXPECT_LT(taken, 5s);
 }
 

@@ -5,7 +5,10 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace sonarin::test {
 namespace {
@@ -88,50 +91,47 @@ TEST_F(SceneLaguE1AturanYukDipatuhiTest, TheCastChangesPlacesFromPictureToPictur
     EXPECT_EQ(node(officer).animation, "Animasi2");
 }
 
-TEST_F(SceneLaguE1AturanYukDipatuhiTest, OnlyTheThreeLegsAndTheFourIconsHaveAMotion)
+TEST_F(SceneLaguE1AturanYukDipatuhiTest, AfterEachLegOfHisWalkTheOfficerTakesAnAnimationForTheNext)
 {
     startSong(number);
-    auto& song = runningLayer<SceneLaguE1AturanYukDipatuhi>();
     const std::string_view officer = "SceneIntro.json";
-    const std::pair<int, std::vector<std::string>> legs[] = {
-        {0, {}},
-        {-1, {}},
-        {4, {}},
-        {1000, {}}, // The officer goes on with his first animation.
-        {1, {"Animasi2", "Animasi3"}},
-        {2, {"Animasi3", "Animasi4"}},
-        {3, {"Animasi2", "Animasi3", "Animasi4"}},
+    playTo(2.9);
+    EXPECT_EQ(node(officer).animation, "Animasi1");
+    // Each round of his walk takes 18.02 s, until the intro fades out at 33.8 s.
+    const std::pair<double, std::vector<std::string>> legs[] = {
+        {3, {"Animasi2", "Animasi3"}},                 // He has sunk out of the picture.
+        {9.01, {"Animasi3", "Animasi4"}},              // He has walked to the right.
+        {15.01, {"Animasi2", "Animasi3", "Animasi4"}}, // He has walked back to the left.
     };
-    for (const auto& [leg, animations] : legs) {
-        const std::string before = node(officer).animation.value();
-        song.animasiAwal(leg);
-        if (animations.empty())
-            EXPECT_EQ(node(officer).animation, before) << leg;
-        else
-            EXPECT_THAT(node(officer).animation.value(), AnyOfArray(animations)) << leg;
-    }
-
-    for (const int icon : {0, -1, 5, 1000, 3})
-        song.animasiIkon(icon);
-    const std::map<std::string_view, bool> bobsTwice = {{"IkonKetertiban.png", false},
-                                                        {"IkonKeamanan.png", false},
-                                                        {"IkonKedamaian.png", true},
-                                                        {"IkonKetentraman.png", false}};
-    std::map<std::string_view, std::pair<double, double>> heights;
-    for (double time = 0.6; time < 3; time += 0.05) {
-        playTo(time);
-        for (const auto& [icon, twice] : bobsTwice) {
-            const double y = positionOf(icon).y;
-            auto [low, high] = heights.try_emplace(icon, y, y).first->second;
-            heights[icon] = {std::min(low, y), std::max(high, y)};
+    for (const double round : {0.0, 18.02}) {
+        for (const auto& [end, animations] : legs) {
+            playTo(round + end + 0.1);
+            EXPECT_THAT(node(officer).animation.value(), AnyOfArray(animations)) << round + end;
         }
     }
-    for (const auto& [icon, twice] : bobsTwice) {
-        const double bob = heights[icon].second - heights[icon].first;
-        if (twice)
-            EXPECT_GT(bob, 30) << icon;
-        else
-            EXPECT_NEAR(bob, 20, 1) << icon;
+}
+
+TEST_F(SceneLaguE1AturanYukDipatuhiTest, TheFourIconsEachBobOnceAFifthOfASecondApart)
+{
+    startSong(number);
+    const std::array<std::string_view, 4> icons = {"IkonKetertiban.png", "IkonKeamanan.png", "IkonKedamaian.png",
+                                                   "IkonKetentraman.png"};
+    std::map<std::string_view, double> highest;
+    std::map<std::string_view, std::pair<double, double>> lowest; ///< Its height, and when.
+    for (double time = 0.05; time < 2.5; time += 0.05) {
+        playTo(time);
+        for (const std::string_view icon : icons) {
+            const double y = positionOf(icon).y;
+            highest[icon] = std::max(highest.try_emplace(icon, y).first->second, y);
+            if (!lowest.contains(icon) || y < lowest[icon].first)
+                lowest[icon] = {y, time};
+        }
+    }
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        SCOPED_TRACE(icons[i]);
+        // One dip of 10 and one hop of 10 a second; a second motion would add its own.
+        EXPECT_NEAR(highest[icons[i]] - lowest[icons[i]].first, 20, 1);
+        EXPECT_NEAR(lowest[icons[i]].second, 0.5 + 0.2 * static_cast<double>(i), 0.051);
     }
 }
 

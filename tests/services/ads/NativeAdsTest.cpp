@@ -1,7 +1,12 @@
 #include "engine/scene/Sprite.h"
 #include "support/AdsTest.h"
+#include "support/RawPeer.h"
 
+#include <atomic>
 #include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace sonarin::test {
 namespace {
@@ -9,6 +14,37 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// The desktop's Java side, whose fetches ask for the native ad with "&ahead" at the end, so that the server can tell
+/// them from the downloads. It notes when each blocking call returns.
+class WatchedJava : public java::Side {
+public:
+    /// One blocking call in a frame.
+    struct Return {
+        std::string method;
+        std::chrono::steady_clock::time_point frameStart;
+        Duration intoTheFrame{}; ///< When it returned.
+    };
+
+    explicit WatchedJava(std::vector<Return>& returns) : returns_(returns) {}
+
+    std::optional<java::Value> invoke(const java::Call& call) override
+    {
+        if (call.method != "getStringFromURL" && call.method != "hasInternetAccess")
+            return desktop_.invoke(call);
+        java::Call marked = call;
+        if (call.method == "getStringFromURL")
+            marked.arguments.at(0) = std::get<std::string>(call.arguments.at(0)) + "&ahead";
+        auto result = desktop_.invoke(marked);
+        if (const auto frameStart = engine().frameStart())
+            returns_.push_back({call.method, *frameStart, std::chrono::steady_clock::now() - *frameStart});
+        return result;
+    }
+
+private:
+    desktop::DesktopJava desktop_;
+    std::vector<Return>& returns_;
+};
 
 /// An attempt is two requests: the download of the answer, and the fetch ahead. The launch makes a fetch too.
 class NativeAdsTest : public AdsTest {
@@ -25,6 +61,27 @@ protected:
     }
 
     static std::string shownIcon() { return NativeAds::getAdvertiserIcon()->describe()->file; }
+
+    /// Launches the app on the road to the menu, with the fetches marked and the blocking calls watched.
+    void launchWatched()
+    {
+        options.onLifecycle = desktop::DesktopJava::onLifecycle;
+        startEngine();
+        desktop::DesktopJava::install();
+        java::setSide(std::make_unique<WatchedJava>(returns));
+        engine().launch(createApplication());
+    }
+
+    /// How far into its frame the last blocking call of any frame returned.
+    Duration latestReturn() const
+    {
+        return std::ranges::max(returns, {}, &WatchedJava::Return::intoTheFrame).intoTheFrame;
+    }
+
+    /// The desktop's patience with a frame, and what giving up may take.
+    static constexpr Duration patience = std::chrono::milliseconds(900 + 100);
+
+    std::vector<WatchedJava::Return> returns;
 };
 
 TEST_F(NativeAdsTest, AsksEveryFiveTicksUntilItIsAnsweredAndThenEverySixtyOne)
@@ -104,6 +161,81 @@ TEST_F(NativeAdsTest, KeepsTheThreeNewestIconsAndReportsOneViewOfEachAdThatIsSho
     EXPECT_EQ(server.requests("/seen/c"), 0);
     EXPECT_TRUE(shownIcon().ends_with("/adicon6.png"));
     EXPECT_TRUE(!isOnDisk("adicon3.png") && isOnDisk("adicon4.png") && isOnDisk("adicon5.png"));
+}
+
+TEST_F(NativeAdsTest, AViewReportToAnAddressThatNeverStopsSendingCostsLittleAndEnds)
+{
+    const RawPeer endless({.opening = endlessBodyOpening(), .filler = std::string(64 << 10, 'x')});
+    std::string ad = nativeAd("a");
+    ad.replace(ad.find(server.url("/seen/a")), server.url("/seen/a").size(), endless.url("/seen/a"));
+    server.serve("/ad", ad);
+    launchAds();
+    awaitNativeAd(4);
+    const auto taken = timeOf([&] {
+        NativeAds::getTitle();
+        EXPECT_TRUE(waitUntil([&] { return endless.hangUps() == 1; }));
+    });
+    EXPECT_LT(endless.sent(), 512 << 10);
+    EXPECT_LT(taken, std::chrono::seconds(5));
+}
+
+/// The native ad's fetches ahead hang, and its downloads give the ad, the first of them once `released` holds.
+void serveAdToDownloadsOnly(ScriptedServer& server, const std::string& ad, const std::shared_future<void>& released)
+{
+    server.answer("/ad", [&server, ad, released](const httplib::Request& request, httplib::Response& response) {
+        if (request.has_param("ahead"))
+            return server.hang();
+        released.wait();
+        response.set_content(ad, "text/plain");
+    });
+}
+
+TEST_F(NativeAdsTest, AnAnswerThatArrivesDuringTheInternetCheckDoesNotHoldUpItsFrameAgain)
+{
+    // The check asks the catalogue's server, which does not answer within the patience.
+    std::promise<void> checked;
+    std::once_flag once;
+    serveAdToDownloadsOnly(server, nativeAd("a"), checked.get_future().share());
+    server.answer("/", [&](auto&, auto&) {
+        std::call_once(once, [&] { checked.set_value(); });
+        server.hang();
+    });
+    launchWatched();
+    EXPECT_TRUE(reachesMenu());
+
+    // The answer was delivered in the frame of the check, and set off the fetch ahead there.
+    const auto check = std::ranges::find(returns, "hasInternetAccess", &WatchedJava::Return::method);
+    ASSERT_NE(check, returns.end());
+    ASSERT_NE(check + 1, returns.end());
+    EXPECT_EQ(check[1].method, "getStringFromURL");
+    EXPECT_EQ(check[1].frameStart, check->frameStart);
+    EXPECT_LT(latestReturn(), patience);
+}
+
+TEST_F(NativeAdsTest, AnIconThatIsNoPictureHoldsUpTheMenusFrameNoLongerThanItsPatience)
+{
+    std::promise<void> now;
+    now.set_value();
+    serveAdToDownloadsOnly(server, nativeAd("a", "/rubbish.png"), now.get_future().share());
+    server.serve("/rubbish.png", "rubbish");
+    launchWatched();
+    // The menu comes once the icon is there, and a busy machine takes its time over each frame from then on.
+    const auto iconIsThere = std::make_shared<std::atomic<bool>>(false);
+    server.answer("/Rivar/songsdata/data.json", [iconIsThere, icon = writable("adicon3.png")](auto&, auto& response) {
+        for (int wait = 0; wait < 3000 && !files::exists(icon); ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        *iconIsThere = true;
+        response.status = 404;
+    });
+    sceneManager().every(1.0 / 60, [iconIsThere] {
+        if (*iconIsThere && sceneName() != "SceneUtamaMenu")
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    EXPECT_TRUE(reachesMenu());
+
+    EXPECT_TRUE(NativeAds::isOfflineMode());
+    EXPECT_EQ(returns.back().method, "getStringFromURL");
+    EXPECT_LT(latestReturn(), patience);
 }
 
 TEST_F(NativeAdsTest, TheTextFetchedAheadStandsInForAShortAnswer)

@@ -14,13 +14,6 @@ public:
 
     SceneLaguE1AturanYukDipatuhi();
 
-    // The steps of the introduction's endless motions; other numbers do nothing.
-
-    /// Gives the officer a new animation at random after leg 1, 2 or 3 of his walk.
-    void animasiAwal(int leg);
-    /// Icon 1 to 4 starts to bob.
-    void animasiIkon(int number);
-
 private:
     /// Over the pictures at z 0, whenever those were added.
     static constexpr int overlayZ = 1;
@@ -44,6 +37,11 @@ private:
 
     // The introduction
     void officerFliesAbout();
+    // The steps of its endless motions; other numbers do nothing.
+    /// Gives the officer a new animation at random after leg 1, 2 or 3 of his walk.
+    void animasiAwal(int leg);
+    /// Icon 1 to 4 starts to bob.
+    void animasiIkon(int number);
     Sprite* icon(int number) const;
 
     // The chorus
