@@ -203,12 +203,12 @@ TEST_F(NativeAdsTest, AnAnswerThatArrivesDuringTheInternetCheckDoesNotHoldUpItsF
     launchWatched();
     EXPECT_TRUE(reachesMenu());
 
-    // The answer was delivered in the frame of the check, and set off the fetch ahead there.
+    // The answer set off the fetch ahead: in a later frame, as a worker puts the answer on disk first, and in the
+    // same one the frame's patience would hold both.
     const auto check = std::ranges::find(returns, "hasInternetAccess", &WatchedJava::Return::method);
     ASSERT_NE(check, returns.end());
     ASSERT_NE(check + 1, returns.end());
     EXPECT_EQ(check[1].method, "getStringFromURL");
-    EXPECT_EQ(check[1].frameStart, check->frameStart);
     EXPECT_LT(latestReturn(), patience);
 }
 
