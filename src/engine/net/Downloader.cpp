@@ -60,8 +60,6 @@ private:
         file_.reset();
         if (accepted && placed == files::Placed::no)
             log::info("Cannot write {}", destination_);
-        else if (placed == files::Placed::unsynced)
-            log::info("{} is written, but its folder could not be synced", destination_);
         mainQueue::post(
             [self = shared_from_this(), saved = placed != files::Placed::no] { self->reportOutcome(saved); });
     }

@@ -1,5 +1,6 @@
 #include "engine/storage/Files.h"
 
+#include "engine/base/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Syncer.h"
 
@@ -146,7 +147,10 @@ Placed renameDurably(const std::string& from, const std::string& to)
 {
     if (!renameUnsynced(from, to))
         return Placed::no;
-    return sync(fs::path(to).parent_path()) ? Placed::synced : Placed::unsynced;
+    if (sync(fs::path(to).parent_path()))
+        return Placed::synced;
+    log::info("{} is in place, but its folder could not be synced", to);
+    return Placed::unsynced;
 }
 
 bool remove(const std::string& path)

@@ -55,7 +55,7 @@ enum class Placed { no, unsynced, synced };
 /// Replaces an earlier file at `to`, in a change that is on disk only once `to`'s folder is synced.
 bool renameUnsynced(const std::string& from, const std::string& to);
 
-/// As `renameUnsynced`, and then syncs `to`'s folder.
+/// As `renameUnsynced`, and then syncs `to`'s folder; a failed sync is logged.
 Placed renameDurably(const std::string& from, const std::string& to);
 
 bool remove(const std::string& path);

@@ -75,11 +75,8 @@ private:
     static void writeFile(const std::string& file, std::string_view text)
     {
         AtomicFile written(file);
-        const files::Placed placed = written.write(text) ? written.commit() : files::Placed::no;
-        if (placed == files::Placed::no)
+        if (!written.write(text) || written.commit() == files::Placed::no)
             log::error("Cannot write {}", file);
-        else if (placed == files::Placed::unsynced)
-            log::info("{} is written, but its folder could not be synced", file);
     }
 
     std::mutex mutex_;
