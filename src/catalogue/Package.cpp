@@ -3,6 +3,7 @@
 #include "engine/base/Handle.h"
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Switch.h"
 #include "engine/storage/Syncer.h"
 
 #include <sys/statvfs.h>
@@ -23,6 +24,7 @@ namespace sonarin::package {
 namespace {
 
 namespace fs = std::filesystem;
+using Kind = Switch::Step::Kind;
 
 constexpr std::size_t maxNameLength = 511;
 constexpr std::size_t chunkSize = 8192;
@@ -124,7 +126,11 @@ public:
     {
     }
 
-    ~Unpacking() { files::removeDirectory(draftFolder_); }
+    ~Unpacking()
+    {
+        if (!switched_)
+            files::removeDirectory(draftFolder_);
+    }
 
     Unpacking(const Unpacking&) = delete;
     Unpacking& operator=(const Unpacking&) = delete;
@@ -156,37 +162,45 @@ public:
 
     /// Everything that can fail before the old marker goes is done first, and every step is on disk before the next
     /// that depends on it, so that a power cut, like a kill, leaves the song whole or without its marker. A failure
-    /// puts back what has been moved, and the song stays as it was.
+    /// puts back what has been moved, and the song stays as it was; so does a kill, at the next start.
     void putInPlace()
     {
+        require(drafted_.finish(), "the files cannot be put on disk");
+        switched_ = true;
         const auto markers = std::ranges::stable_partition(
             drafts_, [](const Draft& draft) { return draft.target.filename() != marker; });
-        const auto others = std::ranges::subrange(drafts_.begin(), markers.begin());
-        try {
-            require(drafted_.finish(), "the files cannot be put on disk");
-            for (const fs::path& folder : folders_)
-                if (typeOf(folder) == fs::file_type::not_found)
-                    makeFolder(folder);
-            for (const fs::path& folder : obstacles_)
-                moveAside(folder);
-
-            for (const Draft& draft : markers)
-                moveAside(draft.target);
-            require(syncFoldersOf(markers), "the marker cannot be removed");
-
-            for (const Draft& draft : others) {
-                moveAside(draft.target);
-                move(draft.file, draft.target);
-            }
-            require(files::syncAll(changedFolders()), "the files cannot be put on disk");
-
-            for (const Draft& draft : markers)
-                move(draft.file, draft.target);
-            require(syncFoldersOf(markers), "the marker cannot be put in place");
-        } catch (const std::runtime_error&) {
-            putBack();
-            throw;
+        std::vector<Switch::Step> ready;
+        for (const fs::path& folder : folders_)
+            if (typeOf(folder) == fs::file_type::not_found)
+                ready.push_back({Kind::make, "", folder});
+        for (const fs::path& folder : obstacles_)
+            ready.push_back(aside(folder));
+        std::vector<Switch::Step> markersAside;
+        std::vector<Switch::Step> filesIn;
+        std::vector<Switch::Step> markersIn;
+        for (const Draft& draft : std::ranges::subrange(drafts_.begin(), markers.begin())) {
+            filesIn.push_back(aside(draft.target));
+            filesIn.push_back({Kind::place, draft.file, draft.target});
         }
+        for (const Draft& draft : markers) {
+            markersAside.push_back(aside(draft.target));
+            markersIn.push_back({Kind::place, draft.file, draft.target});
+        }
+
+        Switch change(draftFolder_);
+        change.add({std::move(ready), "a folder cannot be made ready"});
+        change.add({std::move(markersAside), "the marker cannot be removed"});
+        change.add({std::move(filesIn), "the files cannot be put in place"});
+        change.add({std::move(markersIn), "the marker cannot be put in place"});
+        const Switch::Outcome outcome = change.make();
+        if (outcome.fault.empty())
+            return;
+        if (!outcome.undone)
+            for (const Draft& draft : markers)
+                if (typeOf(draft.target) == fs::file_type::not_found)
+                    log::error("{} is left without its marker, so it is not installed until it is downloaded again",
+                               draft.target.parent_path().lexically_relative(root_).native());
+        throw std::runtime_error(outcome.fault);
     }
 
 private:
@@ -195,11 +209,6 @@ private:
         unz64_file_pos entry;
         ZPOS64_T size;
         std::string file;
-    };
-
-    struct Move {
-        std::string from;
-        std::string to;
     };
 
     void surveyEntry()
@@ -287,63 +296,10 @@ private:
                 "an entry is corrupt");
     }
 
-    void makeFolder(const fs::path& folder)
+    /// Into the drafts, whence it can come back.
+    Switch::Step aside(const fs::path& path)
     {
-        // Parents come before their children in the set's order.
-        require(files::createDirectories(folder), "a folder cannot be created");
-        made_.push_back(folder);
-    }
-
-    void move(const std::string& from, const std::string& to, const char* fault = "a file cannot be put in place")
-    {
-        require(files::renameUnsynced(from, to), fault);
-        moved_.push_back({from, to});
-    }
-
-    /// Into the drafts, whence it can come back; only what is not there at all needs no moving.
-    void moveAside(const fs::path& path)
-    {
-        if (typeOf(path) != fs::file_type::not_found)
-            move(path, draftFolder_ + "aside" + std::to_string(moved_.size()), "an old file cannot be moved aside");
-    }
-
-    static bool syncFoldersOf(std::ranges::subrange<std::vector<Draft>::iterator> drafts)
-    {
-        std::set<std::string> folders;
-        for (const Draft& draft : drafts)
-            folders.insert(draft.target.parent_path());
-        return files::syncAll({folders.begin(), folders.end()});
-    }
-
-    /// Each that got or lost a name.
-    std::vector<std::string> changedFolders() const
-    {
-        std::set<std::string> folders;
-        for (const fs::path& folder : made_)
-            folders.insert(folder.parent_path());
-        for (const Move& move : moved_)
-            for (const std::string& path : {move.from, move.to})
-                if (!path.starts_with(draftFolder_))
-                    folders.insert(fs::path(path).parent_path());
-        return {folders.begin(), folders.end()};
-    }
-
-    /// In the reverse order. A new marker goes, and is gone on disk, before anything else comes back, and an old one
-    /// comes back only once all that came back before it is on disk; after a failure here the song has no marker.
-    void putBack()
-    {
-        const std::vector<std::string> folders = changedFolders();
-        for (; !moved_.empty(); moved_.pop_back()) {
-            const Move& last = moved_.back();
-            const bool bringsAMarkerBack = fs::path(last.from).filename() == marker;
-            const bool takesAMarkerAway = fs::path(last.to).filename() == marker;
-            if ((bringsAMarkerBack && !files::syncAll(folders)) || !files::renameUnsynced(last.to, last.from) ||
-                (takesAMarkerAway && !files::syncAll(folders)))
-                break;
-        }
-        for (const fs::path& folder : std::views::reverse(made_))
-            files::remove(folder);
-        files::syncAll(folders);
+        return {Kind::aside, path, draftFolder_ + "aside" + std::to_string(asides_++)};
     }
 
     Handle<void, unzClose> archive_;
@@ -353,9 +309,9 @@ private:
     std::vector<Draft> drafts_;
     std::set<fs::path> folders_;
     std::set<fs::path> obstacles_;
-    std::vector<fs::path> made_;
-    std::vector<Move> moved_;
-    Syncer drafted_; ///< Last, so that its threads end before the rest goes.
+    std::size_t asides_ = 0;
+    bool switched_ = false; ///< The switch takes care of the drafts from then on.
+    Syncer drafted_;        ///< Last, so that its threads end before the rest goes.
 };
 
 } // namespace

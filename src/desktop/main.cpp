@@ -8,12 +8,17 @@
 
 #include <fmt/core.h>
 
+#include <csignal>
+
 namespace sonarin::desktop {
 namespace {
 
 void run(const Options& options)
 {
     shareOneHeap();
+    // A file-size limit fails the write that passes it, as a full disk would, rather than ending the program. A
+    // virtual machine that hosts the library sees to this itself.
+    std::signal(SIGXFSZ, SIG_IGN);
     const auto content = std::filesystem::canonical("/proc/self/exe").parent_path() / "content";
 
     if (options.settings)

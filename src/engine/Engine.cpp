@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Store.h"
+#include "engine/storage/Switch.h"
 
 #include <fmt/core.h>
 
@@ -70,7 +71,9 @@ Engine::Engine(Options options) : options_(std::move(options))
     // Before anything in the folder is used, so that no other program changes it meanwhile.
     dataLock_.emplace(options_.data);
     if (!files::setRoots(options_.assets, options_.data))
-        throw std::runtime_error(fmt::format("cannot create the data folder {}", options_.data));
+        throw std::runtime_error(fmt::format("cannot create the folder {}", files::writablePath()));
+    // What a stop cut short is put back before the drafts that it needs are cleared.
+    Switch::undoInterrupted();
     files::clearDrafts();
     store::open(options_.data + "/store.json");
     if (options_.seed)
@@ -82,11 +85,15 @@ Engine::Engine(Options options) : options_(std::move(options))
 
 Engine::~Engine()
 {
+    // Nothing more arrives, and what has arrived is delivered and saved, be it a song that a worker has put in place.
+    net::stop();
+    do
+        worker::waitUntilIdle();
+    while (stage_ && mainQueue::drain());
     stage_.reset();
     worker::waitUntilIdle();
     store::save();
     store::flush();
-    net::stop();
     audio::close();
     instance = nullptr;
 }
@@ -101,6 +108,9 @@ void Engine::openWindow(const std::string& title)
     stage_ = std::make_unique<Stage>(title, options_, application_ ? application_->glAttributes() : GlAttributes{});
     // Only now, lest the sound drivers' complaints bury the reason why there is no window.
     audio::open({.silent = options_.headless, .manualClock = options_.manualClock});
+    // The devices take their time on a loaded machine, which the frame under way must not count as its own.
+    if (frameStart_)
+        frameStart_ = Clock::now();
 }
 
 void Engine::setStatisticsShown(bool shown)
@@ -146,15 +156,17 @@ void Engine::run()
     const SceneManager& scenes = stage_->scenes;
     lastFrame_ = Clock::now();
     for (auto nextFrame = lastFrame_; !scenes.ended();) {
-        frameStart_ = Clock::now();
-        handleEvents(); // First, so that the frame can put right what the input did before it is drawn.
-        const auto now = Clock::now();
-        const Duration elapsed = now - std::exchange(lastFrame_, now);
-        if (!options_.manualClock && !scenes.ended())
-            update(elapsed);
-        // On the manual clock an unseen frame would only be the last one again.
-        if (scenes.drawing() && !(options_.manualClock && options_.headless))
-            draw();
+        {
+            const FrameMark mark(frameStart_);
+            handleEvents(); // First, so that the frame can put right what the input did before it is drawn.
+            const auto now = Clock::now();
+            const Duration elapsed = now - std::exchange(lastFrame_, now);
+            if (!options_.manualClock && !scenes.ended())
+                update(elapsed);
+            // On the manual clock an unseen frame would only be the last one again.
+            if (scenes.drawing() && !(options_.manualClock && options_.headless))
+                draw();
+        }
         nextFrame = std::max(nextFrame + frameInterval_, Clock::now());
         waitUntil(nextFrame);
     }
@@ -184,10 +196,12 @@ void Engine::update(Duration elapsed)
     if (stage_->scenes.drawing()) {
         audio::advance(elapsed);
         stage_->scenes.runFrame(elapsed);
-        mainQueue::drain();
-        enterNextScene();
     }
-    // Also while nothing is drawn, since a touch may still end in the background.
+    // Also while nothing is drawn, so that what the workers finish in the background is kept, and since a touch may
+    // still end there.
+    mainQueue::drain();
+    if (stage_->scenes.drawing())
+        enterNextScene();
     store::save();
     worstUpdate_ = std::max(worstUpdate_, Clock::now() - start);
 }
@@ -212,7 +226,6 @@ void Engine::handleEvents()
 
 void Engine::waitUntil(Clock::time_point time)
 {
-    frameStart_.reset();
     if (console_)
         console_->serveUntil(time);
     else
@@ -270,6 +283,7 @@ void Engine::setInBackground(bool inBackground)
         options_.onLifecycle(!inBackground);
     if (inBackground) {
         // The system may end a process in the background without a word.
+        mainQueue::drain();
         store::save();
         store::flush();
     } else

@@ -3,6 +3,7 @@
 #include "catalogue/SongsVar.h"
 #include "engine/base/Journal.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Switch.h"
 #include "support/DiskCalls.h"
 #include "support/FullDisk.h"
 #include "support/Zip.h"
@@ -81,6 +82,13 @@ protected:
         return found;
     }
 
+    /// What the program does at its start, before anything else, with what a stop left in the drafts.
+    static void start()
+    {
+        Switch::undoInterrupted();
+        files::clearDrafts();
+    }
+
     /// Every folder below the root, as a package or its drafts may leave them.
     std::set<std::string> folders() const
     {
@@ -126,13 +134,16 @@ protected:
         std::size_t calls; ///< To the disk.
     };
 
-    /// With the disk's calls at these places failing.
-    Attempt attemptUpdate(const std::set<std::size_t>& failing) const
+    /// With the disk's calls at these places failing, and those of these kinds from these places on.
+    Attempt attemptUpdate(const std::set<std::size_t>& failing,
+                          const std::map<std::string, std::size_t>& kindsFailing = {}) const
     {
         EXPECT_TRUE(files::write(archive, zipOf(update())));
         DiskCalls disk;
         for (const std::size_t place : failing)
             disk.failCall(place);
+        for (const auto& [kind, place] : kindsFailing)
+            disk.fail(kind, place);
         const bool unpacked = package::unpack(archive, root);
         return {unpacked, disk.calls().size()};
     }
@@ -291,7 +302,7 @@ TEST_F(PackageTest, AFolderOfFoldersGivesWayToAFileButNoFileIsLost)
     }
 }
 
-TEST_F(PackageTest, TheFilesAreOnDiskBeforeTheyTakeTheirNamesAndTheNamesBeforeTheMarker)
+TEST_F(PackageTest, WhatAStartWouldUndoAndEveryNameAreOnDiskBeforeTheMarker)
 {
     ZipEntries entries = song("new");
     entries.emplace_back("Song/new/a.json", "in a new folder");
@@ -299,34 +310,69 @@ TEST_F(PackageTest, TheFilesAreOnDiskBeforeTheyTakeTheirNamesAndTheNamesBeforeTh
     const DiskCalls disk;
     ASSERT_TRUE(package::unpack(archive, root));
 
-    // Each step as a word, repeated steps once, and the folders synced at each.
-    const std::string song = root + "Song";
-    const std::string drafts = folder / "drafts/";
-    std::vector<std::string> steps;
-    std::vector<std::set<std::string>> synced;
+    struct Call {
+        std::string kind;
+        std::string path;
+        std::string to; ///< Of a rename.
+    };
+    std::vector<Call> calls;
     for (const std::string& call : disk.calls()) {
-        const std::string kind = call.substr(0, call.find(' '));
-        const std::string path = call.substr(kind.size() + 1);
-        if (kind == "remove" || kind == "mkdir")
-            continue;
-        const std::string step = kind == "fsync" ? (path.starts_with(drafts) ? "sync draft" : "sync folder")
-                                 : path.starts_with(song + "/offline.tamro ")    ? "marker aside"
-                                 : path.ends_with(" " + song + "/offline.tamro") ? "marker in"
-                                 : kind == "rename"                              ? "rename"
-                                                                                 : call;
-        if (steps.empty() || steps.back() != step) {
-            steps.push_back(step);
-            synced.emplace_back();
-        }
-        if (step == "sync folder")
-            synced.back().insert(path);
+        const auto space = call.find(' ');
+        const auto second = call.find(' ', space + 1);
+        calls.push_back({call.substr(0, space), call.substr(space + 1, second - space - 1),
+                         second == std::string::npos ? "" : call.substr(second + 1)});
     }
-    EXPECT_THAT(steps, testing::ElementsAre("sync draft", "marker aside", "sync folder", "rename", "sync folder",
-                                            "marker in", "sync folder"));
-    ASSERT_EQ(synced.size(), 7);
-    EXPECT_THAT(synced[2], testing::ElementsAre(song));
-    EXPECT_THAT(synced[4], testing::ElementsAre(song, song + "/gfx", song + "/new", song + "/sfx"));
-    EXPECT_THAT(synced[6], testing::ElementsAre(song));
+    const std::string drafts = folder / "drafts";
+    const std::string marker = root + "Song/offline.tamro";
+    const auto inDrafts = [&](const std::string& path) { return path.starts_with(drafts + "/"); };
+    const auto parent = [](const std::string& path) { return fs::path(path).parent_path().native(); };
+    const auto find = [&](std::size_t from, std::size_t to, const std::function<bool(const Call&)>& wanted) {
+        const auto end = calls.begin() + static_cast<std::ptrdiff_t>(std::min(to, calls.size()));
+        const auto found = std::find_if(calls.begin() + static_cast<std::ptrdiff_t>(from), end, wanted);
+        return found == end ? std::optional<std::size_t>() : std::optional<std::size_t>(found - calls.begin());
+    };
+    const auto syncOf = [&](const std::string& path, std::size_t from, std::size_t to) {
+        return find(from, to, [&](const Call& call) { return call.kind == "fsync" && call.path == path; });
+    };
+    const auto renameTo = [&](const std::function<bool(const std::string&)>& wanted) {
+        return find(0, calls.size(), [&](const Call& call) { return call.kind == "rename" && wanted(call.to); });
+    };
+
+    const auto markerIn = renameTo([&](const std::string& to) { return to == marker; });
+    const auto recordIn = renameTo([](const std::string& to) { return to.ends_with("/record"); });
+    const auto firstOut =
+        find(0, calls.size(), [&](const Call& call) { return call.kind == "rename" && !inDrafts(call.path); });
+    ASSERT_TRUE(markerIn && recordIn && firstOut);
+
+    // The record of what moves where is on disk before the first name changes.
+    EXPECT_TRUE(syncOf(calls[*recordIn].path, 0, *recordIn)) << "the record's data";
+    EXPECT_TRUE(syncOf(parent(calls[*recordIn].to), *recordIn, *firstOut)) << "the record's name";
+
+    // Each file is on disk before it takes its name, and each folder that gained or lost a name before the marker.
+    int placed = 0;
+    for (std::size_t place = 0; place < *markerIn; ++place) {
+        const Call& call = calls[place];
+        if (call.kind == "mkdir" && !inDrafts(call.path)) {
+            EXPECT_TRUE(syncOf(parent(call.path), place, *markerIn)) << call.path;
+        }
+        if (call.kind != "rename" || inDrafts(call.path) == inDrafts(call.to))
+            continue;
+        const std::string& named = inDrafts(call.to) ? call.path : call.to;
+        EXPECT_TRUE(syncOf(parent(named), place, *markerIn)) << "the folder of " << named;
+        if (inDrafts(call.path)) {
+            ++placed;
+            EXPECT_TRUE(syncOf(call.path, 0, place)) << "the data of " << named;
+        }
+    }
+    EXPECT_EQ(placed, 3);
+
+    // After the marker, its folder, and nothing else outside the drafts.
+    EXPECT_TRUE(syncOf(parent(marker), *markerIn, calls.size()));
+    for (std::size_t place = *markerIn + 1; place < calls.size(); ++place)
+        EXPECT_TRUE(inDrafts(calls[place].path) || calls[place].path == drafts ||
+                    (calls[place].kind == "fsync" && calls[place].path == parent(marker)))
+            << calls[place].kind << ' ' << calls[place].path;
+    EXPECT_EQ(tree(), treeOf(entries));
 }
 
 TEST_F(PackageUpdateTest, AFailureAtAnyStepLeavesTheSongAsItWas)
@@ -347,7 +393,7 @@ TEST_F(PackageUpdateTest, AFailureAtAnyStepLeavesTheSongAsItWas)
     }
 }
 
-TEST_F(PackageUpdateTest, AFailureWhileMovingBackLeavesTheSongWholeOldOrNewOrNotInstalled)
+TEST_F(PackageUpdateTest, AFailureWhileMovingBackLeavesTheSongWhollyOldOrNewAfterTheNextStart)
 {
     const Tree before = tree();
     const std::size_t calls = attemptUpdate({}).calls;
@@ -357,12 +403,49 @@ TEST_F(PackageUpdateTest, AFailureWhileMovingBackLeavesTheSongWholeOldOrNewOrNot
         ASSERT_TRUE(installWithAnObstacle());
         for (std::size_t second = first + 1; !failed.unpacked && second < failed.calls; ++second) {
             attemptUpdate({first, second});
+            start();
             const Tree after = tree();
-            EXPECT_TRUE(after == before || after == treeOf(update()) || !fs::exists(root + "Song/offline.tamro"))
-                << "at calls " << first << " and " << second;
+            EXPECT_TRUE(after == before || after == treeOf(update())) << "at calls " << first << " and " << second;
             ASSERT_TRUE(installWithAnObstacle());
         }
     }
+}
+
+TEST_F(PackageUpdateTest, TheWayBackBringsBackAllItCanAndNamesASongThatItLeavesWithoutItsMarker)
+{
+    const Tree before = tree();
+    const std::string marker = root + "Song/offline.tamro";
+    std::size_t markerAside = 0;
+    {
+        ASSERT_TRUE(files::write(archive, zipOf(update())));
+        const DiskCalls disk;
+        ASSERT_TRUE(package::unpack(archive, root));
+        const auto calls = disk.calls();
+        markerAside = std::ranges::find_if(
+                          calls, [&](const std::string& call) { return call.starts_with("rename " + marker + ' '); }) -
+                      calls.begin();
+        ASSERT_LT(markerAside, calls.size());
+    }
+
+    // Every sync fails once the marker has gone: all is brought back, and the next start makes it so on disk too.
+    ASSERT_TRUE(installWithAnObstacle());
+    journal::take();
+    EXPECT_FALSE(attemptUpdate({}, {{"fsync", markerAside + 1}}).unpacked);
+    EXPECT_EQ(tree("Song"), before);
+    EXPECT_THAT(journal::take(), testing::Not(testing::Contains(
+                                     testing::Field(&journal::Entry::text, testing::HasSubstr("without its marker")))));
+    start();
+    EXPECT_EQ(tree(), before);
+
+    // Nothing can come back once the marker has gone: the song is named, and the next start brings it back.
+    ASSERT_TRUE(installWithAnObstacle());
+    journal::take();
+    EXPECT_FALSE(attemptUpdate({}, {{"fsync", markerAside + 1}, {"rename", markerAside + 1}}).unpacked);
+    EXPECT_FALSE(fs::exists(marker));
+    EXPECT_THAT(journal::take(), testing::Contains(testing::Field(
+                                     &journal::Entry::text, testing::HasSubstr("Song is left without its marker"))));
+    start();
+    EXPECT_EQ(tree(), before);
 }
 
 /// Sets or clears the flag that keeps a file from being changed, removed or renamed even by its owner.
@@ -466,7 +549,7 @@ TEST_F(PackageTest, NoLinkInTheSongsFolderIsFollowed)
 }
 
 // The disk changes only in system calls, so the process is killed at each of them in turn.
-TEST_F(PackageTest, KilledAtAnyMomentTheSongIsWholeOrNotInstalled)
+TEST_F(PackageTest, KilledAtAnyMomentAnUpdateLeavesTheSongWhollyOldOrWhollyNewAfterTheNextStart)
 {
     const std::string oldBytes = zipOf(song("old"));
     const std::string newBytes = zipOf(song("new"));
@@ -504,11 +587,10 @@ TEST_F(PackageTest, KilledAtAnyMomentTheSongIsWholeOrNotInstalled)
                 << "The child was ended by signal " << WTERMSIG(status) << " at moment " << moment;
         }
 
-        if (const auto version = files::read(root + "Song/offline.tamro")) {
-            ASSERT_TRUE(tree("Song") == treeOf(song(*version))) << "at moment " << moment;
-        }
+        start();
+        const Tree after = tree();
+        ASSERT_TRUE(after == treeOf(song("old")) || after == treeOf(song("new"))) << "at moment " << moment;
         ASSERT_TRUE(unpack(oldBytes));
-        ASSERT_TRUE(tree() == treeOf(song("old"))) << "The next attempt clears away what was left.";
     } while (!WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <set>
 
@@ -17,8 +18,8 @@ struct Watch {
     std::mutex lock;
     bool on = false;
     std::vector<std::string> calls;
-    std::vector<std::thread::id> callers; ///< Of each call.
-    std::set<std::string> failing;
+    std::vector<std::thread::id> callers;       ///< Of each call.
+    std::map<std::string, std::size_t> failing; ///< Each kind from its place on.
     std::set<std::size_t> failingCalls;
 };
 
@@ -45,7 +46,9 @@ bool record(const std::string& kind, const std::string& arguments)
         return false;
     watch.calls.push_back(kind + ' ' + arguments);
     watch.callers.push_back(std::this_thread::get_id());
-    return watch.failing.contains(kind) || watch.failingCalls.contains(watch.calls.size() - 1);
+    const std::size_t place = watch.calls.size() - 1;
+    const auto failing = watch.failing.find(kind);
+    return (failing != watch.failing.end() && place >= failing->second) || watch.failingCalls.contains(place);
 }
 
 template <typename Function, typename... Arguments>
@@ -99,10 +102,10 @@ int DiskCalls::renamesTo(const std::string& path) const
         calls(), [&](const std::string& call) { return call.starts_with("rename ") && call.ends_with(ending); }));
 }
 
-void DiskCalls::fail(const std::string& kind)
+void DiskCalls::fail(const std::string& kind, std::size_t fromPlace)
 {
     const std::scoped_lock locked(watch.lock);
-    watch.failing.insert(kind);
+    watch.failing[kind] = fromPlace;
 }
 
 void DiskCalls::failCall(std::size_t place)

@@ -27,8 +27,9 @@ public:
     /// How many of them put a file in place at `path`.
     int renamesTo(const std::string& path) const;
 
-    /// From now on, calls of that kind ("fsync", "rename"...) fail with an input or output error.
-    void fail(const std::string& kind);
+    /// Calls of that kind ("fsync", "rename"...) fail with an input or output error, those from this place in `calls`
+    /// on.
+    void fail(const std::string& kind, std::size_t fromPlace = 0);
 
     /// The call that will stand at this place in `calls` fails with an input or output error, as do those of any
     /// places given before.

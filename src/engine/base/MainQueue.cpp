@@ -24,10 +24,12 @@ void post(std::function<void()> task)
     tasks.push_back(std::move(task));
 }
 
-void drain()
+bool drain()
 {
-    for (const auto& task : takeTasks())
+    const auto taken = takeTasks();
+    for (const auto& task : taken)
         task();
+    return !taken.empty();
 }
 
 } // namespace sonarin::mainQueue

@@ -8,7 +8,7 @@ namespace sonarin::mainQueue {
 /// Any thread may post.
 void post(std::function<void()> task);
 
-/// Runs what has been posted so far, in order. The engine calls it once a frame.
-void drain();
+/// Runs what has been posted so far, in order; false when there was nothing. The engine calls it once a frame.
+bool drain();
 
 } // namespace sonarin::mainQueue

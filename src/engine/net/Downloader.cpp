@@ -22,8 +22,10 @@ public:
 
     bool take(std::string_view bytes, std::int64_t expected)
     {
-        if (!file().write(bytes))
+        if (!file().write(bytes)) {
+            log::info("Cannot write {}: {}", destination_, file().fault());
             return false;
+        }
         if (accept_)
             answer_.append(bytes);
         expected_ = expected;
@@ -57,9 +59,9 @@ private:
         const bool accepted = !accept_ || accept_(answer_);
         answer_ = {};
         const files::Placed placed = accepted ? file().commit() : files::Placed::no;
-        file_.reset();
         if (accepted && placed == files::Placed::no)
-            log::info("Cannot write {}", destination_);
+            log::info("Cannot write {}: {}", destination_, file().fault());
+        file_.reset();
         mainQueue::post(
             [self = shared_from_this(), saved = placed != files::Placed::no] { self->reportOutcome(saved); });
     }

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <utility>
 
@@ -25,8 +26,10 @@ AtomicFile::AtomicFile(std::string destination) : destination_(std::move(destina
         draftPath_ = fmt::format("{}{}.part{}", folder, name, number);
         draft_ = files::createNew(draftPath_);
         if (!draft_ && errno != EEXIST && errno != ELOOP)
-            return;
+            break;
     }
+    if (!draft_)
+        fault_ = fmt::format("no draft can be created in {}: {}", folder, std::strerror(errno));
 }
 
 AtomicFile::~AtomicFile()
@@ -37,22 +40,30 @@ AtomicFile::~AtomicFile()
 bool AtomicFile::write(std::string_view bytes)
 {
     if (draft_ && !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), draft_.get()) != bytes.size())
-        discard();
+        fail("the draft cannot be written");
     return draft_ != nullptr;
 }
 
 files::Placed AtomicFile::commit()
 {
     // The data is on disk before it takes the name, lest a power cut leave the name on an empty file.
-    if (!draft_ || std::fflush(draft_.get()) != 0 || fsync(fileno(draft_.get())) != 0) {
-        discard();
+    if (!draft_)
+        return files::Placed::no;
+    if (std::fflush(draft_.get()) != 0 || fsync(fileno(draft_.get())) != 0) {
+        fail("the draft cannot be put on disk");
         return files::Placed::no;
     }
     const files::Placed placed = files::renameDurably(draftPath_, destination_);
     if (placed == files::Placed::no)
-        discard();
+        fail("the draft cannot take its name");
     draft_.reset();
     return placed;
+}
+
+void AtomicFile::fail(std::string_view what)
+{
+    fault_ = fmt::format("{}: {}", what, std::strerror(errno));
+    discard();
 }
 
 void AtomicFile::discard()

@@ -28,12 +28,18 @@ public:
     /// otherwise keep the name without the data. It waits for the disk, so it belongs on a worker.
     [[nodiscard]] files::Placed commit();
 
+    /// Why the file could not be written, as the system says it; empty while nothing has failed.
+    const std::string& fault() const { return fault_; }
+
 private:
+    /// Keeps the system's reason for what has just failed, and the draft no more.
+    void fail(std::string_view what);
     void discard();
 
     std::string destination_;
     std::string draftPath_;
     Handle<std::FILE, std::fclose> draft_;
+    std::string fault_;
 };
 
 } // namespace sonarin

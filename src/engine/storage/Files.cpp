@@ -5,9 +5,12 @@
 #include "engine/storage/Syncer.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -35,6 +38,34 @@ bool withOpened(const std::string& path, int (*call)(int))
         return false;
     const bool done = call(descriptor) == 0;
     return close(descriptor) == 0 && done;
+}
+
+/// Says once, at the start, what keeps the drafts from being written or from taking their names in the writable folder,
+/// rather than leaving every later write to fail without a reason.
+void checkDrafts()
+{
+    const auto refuse = [](std::string_view why) {
+        log::error(
+            "{} cannot hold the drafts of the files that are downloaded or saved: {}. Until it can, every download "
+            "and every change to the store fails",
+            draftsRoot, why);
+    };
+    std::error_code error;
+    fs::create_directory(draftsRoot, error);
+    if (error)
+        return refuse(error.message());
+    const std::string probe = draftsRoot + "probe";
+    const int descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return refuse(std::strerror(errno));
+    close(descriptor);
+    ::unlink(probe.c_str());
+    struct stat drafts {};
+    struct stat writable {};
+    if (stat(draftsRoot.c_str(), &drafts) == 0 && stat(writableRoot.c_str(), &writable) == 0 &&
+        drafts.st_dev != writable.st_dev)
+        refuse(fmt::format("it is on another disk than {}, and a file can take a name only on its own disk",
+                           writableRoot));
 }
 
 } // namespace
@@ -69,10 +100,12 @@ void clearDrafts()
     std::error_code error;
     if (fs::symlink_status(folder, error).type() != fs::file_type::directory) {
         fs::remove(folder, error);
+        checkDrafts();
         return;
     }
     for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error))
         fs::remove_all(entry->path(), error);
+    checkDrafts();
 }
 
 std::string resolve(const std::string& path)

@@ -23,8 +23,9 @@ const std::string& writablePath();
 /// folder, the data folder's own `drafts/`, which no song or download can name; for any other, its own folder.
 std::string draftFolderFor(const std::string& destination);
 
-/// Empties the data folder's drafts, following no link, as only a killed process can have left them. For the program
-/// that holds the data folder, before anything is written there.
+/// Empties the data folder's drafts, following no link, as only a killed process can have left them, and logs an error
+/// when they cannot be written or lie on another disk than the writable folder. For the program that holds the data
+/// folder, before anything is written there.
 void clearDrafts();
 
 /// The absolute path by which other libraries open the file.

@@ -76,7 +76,7 @@ private:
     {
         AtomicFile written(file);
         if (!written.write(text) || written.commit() == files::Placed::no)
-            log::error("Cannot write {}", file);
+            log::error("Cannot write {}: {}", file, written.fault());
     }
 
     std::mutex mutex_;

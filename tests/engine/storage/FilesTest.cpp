@@ -90,11 +90,11 @@ TEST_F(FilesTest, DraftsOfTheDataFolderAreKeptApartAndClearedWithoutFollowingALi
     EXPECT_THAT(files::list(drafts), IsEmpty());
     EXPECT_TRUE(std::filesystem::is_empty(drafts));
 
-    // A link in the folder's own place is removed, and what it points to stays.
+    // A link in the folder's own place gives way to a folder, and what it points to stays.
     std::filesystem::remove(drafts);
     std::filesystem::create_directory_symlink(outside / "folder", drafts);
     files::clearDrafts();
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(drafts)));
+    EXPECT_EQ(std::filesystem::symlink_status(drafts).type(), std::filesystem::file_type::directory);
     EXPECT_THAT(files::list(outside.path()), ElementsAre(outside / "folder/kept", outside / "kept"));
     EXPECT_EQ(files::read(outside / "kept"), "outside");
     EXPECT_EQ(files::read(outside / "folder/kept"), "outside");
