@@ -2,13 +2,17 @@
 
 #include "catalogue/Catalogue.h"
 #include "support/Player.h"
+#include "support/ScriptedServer.h"
 #include "support/Served.h"
 #include "support/TestServer.h"
+#include "support/Waiting.h"
+#include "support/Zip.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <filesystem>
 
 namespace sonarin::test {
 namespace {
@@ -19,11 +23,36 @@ using testing::IsEmpty;
 /// Drives the built program through its console, and knows of it only what that tells.
 class ProgramTest : public testing::Test {
 protected:
-    void launch(std::vector<std::string> options = {})
+    void launch(std::vector<std::string> options = {}, const std::vector<std::string>& environment = {})
+    {
+        start(std::move(options), environment);
+        player.awaitMenu();
+    }
+
+    void start(std::vector<std::string> options = {}, const std::vector<std::string>& environment = {})
     {
         options.insert(options.end(), {"--headless", "--manual-clock", "--console=0", "--data", data.path()});
-        program.emplace(options);
-        player.awaitMenu();
+        program.emplace(options, "sonarin", environment);
+    }
+
+    /// Takes the catalogue and every song from this server.
+    std::string settingsFor(const ScriptedServer& server) const
+    {
+        const std::string file = data / "settings.json";
+        const Settings::Catalogue catalogue = server.asCatalogue();
+        files::write(file, fmt::format(R"({{"catalogue": {{"url": "{}", "user": "{}", "password": "{}"}},
+                                            "ca_file": "{}"}})",
+                                       catalogue.url, catalogue.user, catalogue.password, server.caFile()));
+        return file;
+    }
+
+    /// Every file of the data folder below `below`, by its path there.
+    std::map<std::string, std::string> filesIn(const std::string& below) const
+    {
+        std::map<std::string, std::string> found;
+        for (const std::string& file : files::list(data / below))
+            found[std::filesystem::relative(file, data.path())] = files::read(file).value_or("");
+        return found;
     }
 
     void playToThePanelAndGoHome(const SongRecord& song)
@@ -125,6 +154,162 @@ TEST_F(ProgramTest, ASecondProgramOnItsDataFolderRefusesToStartAndTakesNothingFr
     launch();
     player.openThemeOf(song);
     playToThePanelAndGoHome(song);
+}
+
+/// An installed song whose update comes from a server of the test's own, to a program that the test may stop at any
+/// of the steps by which the update changes the disk.
+class ProgramUpdateTest : public ProgramTest {
+protected:
+    ProgramUpdateTest()
+    {
+        server.answer("/Rivar/songsdata/data.json", [this](auto&, httplib::Response& response) {
+            response.set_content(fmt::format(R"({{"songs": [{{"codename": "a", "version": {}, "title": "Judul a",
+                                                 "category": 1, "available": 1, "path": "SceneLagua"}}]}})",
+                                             version.load()),
+                                 "application/json");
+        });
+        server.answer("/Rivar/a.zip", [this](auto&, httplib::Response& response) {
+            response.set_content(zipOf(package(version)), "application/zip");
+        });
+        server.serve("/Rivar/icons/a.png", files::read(served("Rivar/icons/A1KuButuhKauDanDia.png")).value());
+    }
+
+    static ZipEntries package(int version)
+    {
+        ZipEntries entries{{"SceneLagua/offline.tamro", std::to_string(version)},
+                           {"SceneLagua/gfx/a.png", fmt::format("picture {}", version)},
+                           {"SceneLagua/sfx/b.ogg", fmt::format("music {}", version)}};
+        if (version == 2)
+            entries.emplace_back("SceneLagua/spine/c.json", "a skeleton of the new version");
+        return entries;
+    }
+
+    /// The song's files in the data folder at that version.
+    static std::map<std::string, std::string> installed(int version)
+    {
+        std::map<std::string, std::string> tree;
+        for (const auto& [name, content] : package(version))
+            tree["files/" + name] = content;
+        return tree;
+    }
+
+    /// Installs the first version, and offers the second from now on.
+    void installTheFirstVersion()
+    {
+        launch({"--settings", settingsFile});
+        player.openThemeOf(song);
+        player.download(song);
+        program->ask("quit");
+        ASSERT_EQ(program->exitStatus(), 0) << program->output();
+        ASSERT_EQ(filesIn("files/SceneLagua"), installed(1));
+        version = 2;
+    }
+
+    /// With the library of faults, which watches the update's steps.
+    std::vector<std::string> stepsWatched(std::vector<std::string> more = {}) const
+    {
+        more.insert(more.end(), {Program::withFaults(), "SONARIN_STEPS_WITHIN=/SceneLagua|/a.zip.unpacking",
+                                 "SONARIN_STEPS_LOG=" + stepsLog});
+        return more;
+    }
+
+    int stepsTaken() const { return static_cast<int>(std::ranges::count(files::read(stepsLog).value_or(""), '\n')); }
+
+    /// Starts the program without faults, as the next start after a stop, and ends it.
+    void startAgain()
+    {
+        start({"--settings", settingsFile});
+        program->ask("quit");
+        ASSERT_EQ(program->exitStatus(), 0) << program->output();
+    }
+
+    int storedVersion() const
+    {
+        const auto stored = Json::parse(files::read(data / "store.json").value_or("")).value_or(Json());
+        return stored["VER_a"].asInt().value_or(0);
+    }
+
+    const SongRecord song{.codename = "a", .path = "SceneLagua", .category = 1};
+    std::atomic<int> version = 1;
+    ScriptedServer server;
+    const std::string settingsFile = settingsFor(server);
+    const TempDir faults;
+    const std::string stepsLog = faults / "steps";
+};
+
+// The program is killed just before each step of the update in turn.
+TEST_F(ProgramUpdateTest, KilledAtAnyStepTheSongIsWhollyOldOrWhollyNewAfterTheNextStart)
+{
+    installTheFirstVersion();
+    const TempDir kept;
+    std::filesystem::copy(data.path(), kept.path(), std::filesystem::copy_options::recursive);
+
+    int moment = 0;
+    bool updated = false;
+    while (!updated && moment < 200) {
+        SCOPED_TRACE(fmt::format("killed at step {}", ++moment));
+        std::filesystem::remove_all(data.path());
+        std::filesystem::copy(kept.path(), data.path(), std::filesystem::copy_options::recursive);
+        files::remove(stepsLog);
+        launch({"--settings", settingsFile}, stepsWatched({fmt::format("SONARIN_KILL_AT={}", moment)}));
+        player.openThemeOf(song);
+        player.touch("ButtonDownload.png");
+        try {
+            player.await("the update", [&] { return !player.shown("%"); });
+            program->ask("quit");
+        } catch (const std::runtime_error&) {
+            // Killed on the way.
+        }
+        updated = program->exitStatus().has_value();
+        if (!updated) {
+            ASSERT_EQ(stepsTaken(), moment) << "The kill comes at the step it names.";
+        }
+
+        startAgain();
+        const auto after = filesIn("files/SceneLagua");
+        ASSERT_TRUE(after == installed(1) || after == installed(2));
+        // The store keeps a version only once the update stands; a kill just after may leave it at the old one.
+        EXPECT_TRUE(storedVersion() == 1 || after == installed(2));
+        EXPECT_THAT(filesIn("drafts"), IsEmpty());
+    }
+    EXPECT_TRUE(updated);
+    EXPECT_GT(moment, 20) << "Every rename, removal and sync of the update was a step.";
+}
+
+TEST_F(ProgramUpdateTest, WhatIsPutInPlaceDuringAQuitOrInTheBackgroundIsRecordedBeforeTheEnd)
+{
+    installTheFirstVersion();
+    const TempDir kept;
+    std::filesystem::copy(data.path(), kept.path(), std::filesystem::copy_options::recursive);
+    const std::string hold = faults / "hold";
+
+    for (const bool quits : {true, false}) {
+        SCOPED_TRACE(quits ? "quit" : "background and a kill");
+        std::filesystem::remove_all(data.path());
+        std::filesystem::copy(kept.path(), data.path(), std::filesystem::copy_options::recursive);
+        files::remove(stepsLog);
+        ASSERT_TRUE(files::write(hold, ""));
+        launch({"--settings", settingsFile}, stepsWatched({"SONARIN_HOLD_AT=1", "SONARIN_HOLD_WHILE=" + hold}));
+        player.openThemeOf(song);
+        player.touch("ButtonDownload.png");
+        // A frame of no time does not wait for the workers, so it goes on while the unpacking is held.
+        ASSERT_TRUE(waitUntil([&] { return program->ask("advance 0"), stepsTaken() >= 1; }));
+
+        if (quits) {
+            program->ask("quit");
+            files::remove(hold);
+            EXPECT_EQ(program->exitStatus(), 0) << program->output();
+        } else {
+            program->ask("background");
+            files::remove(hold);
+            ASSERT_TRUE(waitUntil([&] { return filesIn("files/SceneLagua") == installed(2); }));
+            program->ask("advance 0.1");
+            program.reset();
+        }
+        startAgain();
+        EXPECT_EQ(filesIn("files/SceneLagua"), installed(2));
+        EXPECT_EQ(storedVersion(), 2);
+    }
 }
 
 TEST_F(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine)

@@ -8,6 +8,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 
@@ -22,11 +23,23 @@ void require(bool condition, const std::string& fault)
 
 } // namespace
 
-Program::Program(const std::vector<std::string>& options, const std::string& name)
+std::string Program::withFaults()
+{
+    return "LD_PRELOAD=" SONARIN_BUILD_DIR "/libsonarin_faults.so";
+}
+
+Program::Program(const std::vector<std::string>& options, const std::string& name,
+                 const std::vector<std::string>& environment)
 {
     std::vector<std::string> words{"env"};
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"})
         words.insert(words.end(), {"-u", variable});
+    words.insert(words.end(), environment.begin(), environment.end());
+#if defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer's runtime otherwise insists on coming first.
+    if (std::ranges::find(environment, withFaults()) != environment.end())
+        words.emplace_back("ASAN_OPTIONS=verify_asan_link_order=0");
+#endif
     words.push_back(SONARIN_BUILD_DIR "/" + name);
     words.insert(words.end(), options.begin(), options.end());
     std::vector<char*> arguments;

@@ -14,8 +14,9 @@ namespace sonarin::test {
 /// Whatever does not come in a generous time throws.
 class Program {
 public:
-    /// `name` chooses another program of the build.
-    explicit Program(const std::vector<std::string>& options, const std::string& name = "sonarin");
+    /// `name` chooses another program of the build. The environment's words are as in "NAME=VALUE".
+    explicit Program(const std::vector<std::string>& options, const std::string& name = "sonarin",
+                     const std::vector<std::string>& environment = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -24,6 +25,9 @@ public:
     std::optional<int> exitStatus();
 
     pid_t id() const { return process_; }
+
+    /// The environment's word that puts the build's library of faults into the program.
+    static std::string withFaults();
 
     /// All that it has printed.
     std::string output() const;

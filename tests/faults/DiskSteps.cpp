@@ -1,0 +1,139 @@
+// Put in front of the C library with LD_PRELOAD, it stops the process at one of the calls by which files change on
+// disk, the steps: those whose paths hold one of the '|'-separated texts of SONARIN_STEPS_WITHIN. Each is written to
+// the file SONARIN_STEPS_LOG, if that is set, as in "rename FROM TO", "remove PATH" or "fsync PATH", so that a test can
+// count them and see how far the process got.
+// - SONARIN_KILL_AT=N ends the process with SIGKILL just before step N (from 1), as a dying battery or the system
+//   would, and lets no later step of any thread through.
+// - SONARIN_HOLD_AT=N holds step N for as long as the file SONARIN_HOLD_WHILE exists.
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::atomic<long> seen = 0;
+
+std::string_view variable(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+long number(const char* name)
+{
+    return std::atol(std::string(variable(name)).c_str());
+}
+
+bool isWatched(const std::string& paths)
+{
+    std::string_view texts = variable("SONARIN_STEPS_WITHIN");
+    while (!texts.empty()) {
+        const std::string_view text = texts.substr(0, texts.find('|'));
+        if (!text.empty() && paths.find(text) != std::string::npos)
+            return true;
+        texts.remove_prefix(std::min(texts.size(), text.size() + 1));
+    }
+    return false;
+}
+
+std::string pathOf(int descriptor)
+{
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+}
+
+/// Counts the step, logs it, and stops the process at the chosen one.
+void reach(const char* kind, const std::string& paths)
+{
+    if (!isWatched(paths))
+        return;
+    const long place = ++seen;
+    const long killAt = number("SONARIN_KILL_AT");
+    // A call of another thread that comes later is never made.
+    if (killAt > 0 && place > killAt)
+        for (;;)
+            pause();
+    if (const std::string_view log = variable("SONARIN_STEPS_LOG"); !log.empty()) {
+        const std::string line = std::string(kind) + ' ' + paths + '\n';
+        const int file = open(std::string(log).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        if (file >= 0) {
+            [[maybe_unused]] const ssize_t written = write(file, line.data(), line.size());
+            close(file);
+        }
+    }
+    if (place == killAt) {
+        kill(getpid(), SIGKILL);
+        for (;;)
+            pause();
+    }
+    if (place == number("SONARIN_HOLD_AT"))
+        while (access(std::string(variable("SONARIN_HOLD_WHILE")).c_str(), F_OK) == 0)
+            usleep(10'000);
+}
+
+template <typename Function>
+Function* real(const char* name)
+{
+    return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+
+} // namespace
+
+extern "C" {
+
+int rename(const char* from, const char* to)
+{
+    reach("rename", std::string(from) + ' ' + to);
+    return real<int(const char*, const char*)>("rename")(from, to);
+}
+
+int renameat(int fromFolder, const char* from, int toFolder, const char* to)
+{
+    reach("rename", std::string(from) + ' ' + to);
+    return real<int(int, const char*, int, const char*)>("renameat")(fromFolder, from, toFolder, to);
+}
+
+int remove(const char* path)
+{
+    reach("remove", path);
+    return real<int(const char*)>("remove")(path);
+}
+
+int unlink(const char* path)
+{
+    reach("remove", path);
+    return real<int(const char*)>("unlink")(path);
+}
+
+int unlinkat(int folder, const char* path, int flags)
+{
+    reach("remove", path);
+    return real<int(int, const char*, int)>("unlinkat")(folder, path, flags);
+}
+
+int rmdir(const char* path)
+{
+    reach("remove", path);
+    return real<int(const char*)>("rmdir")(path);
+}
+
+int fsync(int descriptor)
+{
+    reach("fsync", pathOf(descriptor));
+    return real<int(int)>("fsync")(descriptor);
+}
+
+int fdatasync(int descriptor)
+{
+    reach("fsync", pathOf(descriptor));
+    return real<int(int)>("fdatasync")(descriptor);
+}
+}
