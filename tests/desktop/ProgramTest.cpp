@@ -10,6 +10,7 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include <atomic>
 #include <filesystem>
@@ -125,6 +126,29 @@ TEST_F(ProgramTest, KilledInMidTransferItOffersTheSongAgainAndKeepsNoScrap)
     player.download(song);
     playToThePanelAndGoHome(song);
     EXPECT_EQ(scraps(), 0);
+}
+
+TEST_F(ProgramTest, AFileSizeLimitFailsTheDownloadWithItsToastAndTheProgramGoesOn)
+{
+    const SongRecord& song = catalogue.entries.front().song;
+    rlimit own{};
+    getrlimit(RLIMIT_FSIZE, &own);
+    rlimit small = own;
+    small.rlim_cur = 1 << 20;
+    ASSERT_LT(files::size(served("Rivar/" + song.codename + ".zip")), own.rlim_cur);
+    ASSERT_GT(files::size(served("Rivar/" + song.codename + ".zip")), small.rlim_cur);
+    setrlimit(RLIMIT_FSIZE, &small);
+    launch();
+    setrlimit(RLIMIT_FSIZE, &own);
+
+    player.openThemeOf(song);
+    player.download(song);
+    std::vector<std::string> calls;
+    for (const Json& event : program->ask("events")["events"].elements())
+        calls.push_back(*event["text"].asString());
+    EXPECT_THAT(calls, testing::Contains(HasSubstr("gagal diunduh")));
+    program->ask("quit");
+    EXPECT_EQ(program->exitStatus(), 0) << program->output();
 }
 
 TEST_F(ProgramTest, ASecondProgramOnItsDataFolderRefusesToStartAndTakesNothingFromIt)

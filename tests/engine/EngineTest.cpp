@@ -1,11 +1,13 @@
 #include "engine/Engine.h"
 
+#include "engine/base/Journal.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Store.h"
 #include "support/DiskCalls.h"
+#include "support/OwnDisk.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -155,6 +157,47 @@ TEST_F(EngineOnAFolderTest, ItsStartClearsWhatKillsLeftAndFollowsNoLink)
     EXPECT_EQ(stored("saved"), 1);
     EXPECT_THAT(files::list(outside.path()), testing::ElementsAre(outside / "kept"));
     EXPECT_EQ(files::read(outside / "kept"), "outside");
+}
+
+TEST_F(EngineOnAFolderTest, DraftsThatCannotBeWrittenAreNamedOnceAtTheStartAndEachFailedWriteSaysWhy)
+{
+    const std::string drafts = data / "drafts/";
+    ASSERT_TRUE(files::createDirectories(drafts) && files::createDirectories(data / "files"));
+    ASSERT_TRUE(files::write(data / "lock", "") && files::write(data / "store.json", R"({"kept": 1})"));
+    // What the start and a change to the store log, by the exit status: 0 when each names its reason.
+    const auto startAndChange = [&](std::string_view reason, std::string_view writeReason) {
+        journal::take();
+        std::optional<Engine> engine(std::in_place, options());
+        engine->openWindow("test");
+        const auto atStart = journal::take();
+        if (atStart.size() != 1 || !atStart[0].text.starts_with(drafts) ||
+            atStart[0].text.find(reason) == std::string::npos || store::getInt("kept") != 1)
+            return 1;
+        store::setInt("changed", 1);
+        engine->advance(0);
+        const auto written = journal::take();
+        return written.size() == 1 && written[0].text.starts_with("Cannot write " + data / "store.json") &&
+                       written[0].text.find(writeReason) != std::string::npos
+                   ? 0
+                   : 2;
+    };
+
+    if (setImmutable(drafts, true)) {
+        EXPECT_EXIT(std::exit(startAndChange("Operation not permitted", "Operation not permitted")),
+                    testing::ExitedWithCode(0), "")
+            << "immutable";
+        setImmutable(drafts, false);
+    }
+    chmod(drafts.c_str(), 0555);
+    EXPECT_EXIT(std::exit(unshare(CLONE_NEWUSER) == 0 ? startAndChange("Permission denied", "Permission denied") : 0),
+                testing::ExitedWithCode(0), "")
+        << "unwritable";
+    chmod(drafts.c_str(), 0755);
+    const auto onAnotherDisk =
+        onASmallDisk(drafts, "size=1m", [&] { return startAndChange("another disk", "Invalid cross-device link"); });
+    EXPECT_NE(onAnotherDisk, std::optional(1)) << "not named at the start";
+    EXPECT_NE(onAnotherDisk, std::optional(2)) << "not named by the write";
+    EXPECT_TRUE(onAnotherDisk == 0 || !onAnotherDisk);
 }
 
 TEST_F(EngineOnAFolderTest, RefusesALockThatIsALink)
