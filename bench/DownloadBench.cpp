@@ -32,9 +32,9 @@ constexpr std::uintmax_t neededSpace = 10'000'000'000;
 /// Longer than any of these benchmarks, which end the writer sooner.
 constexpr int writerSeconds = 600;
 
-/// The songs whose unpacking held a frame longest beside a writer.
-constexpr std::array songsThatFroze = {"SceneLaguA1KuButuhKauDanDia", "SceneLaguE3Menabung", "SceneLaguC1AirMengalir"};
-constexpr auto lastSong = static_cast<int>(songsThatFroze.size()) - 1;
+/// What the rows of unpacking install, beside a writer and on an idle disk.
+constexpr std::array songsInstalled = {"SceneLaguA1KuButuhKauDanDia", "SceneLaguE3Menabung", "SceneLaguC1AirMengalir"};
+constexpr auto lastSong = static_cast<int>(songsInstalled.size()) - 1;
 
 /// Another program that keeps writing large files to the disk while this lives.
 class Writer {
@@ -91,7 +91,7 @@ void measure(benchmark::State& state, const std::function<void()>& install)
 
 void unpackingBesideAWriter(benchmark::State& state)
 {
-    const SongRecord song = recordOf(songsThatFroze.at(state.range()));
+    const SongRecord song = recordOf(songsInstalled.at(state.range()));
     state.SetLabel(song.codename);
     measure(state, [&] {
         const Writer writer;
@@ -102,7 +102,7 @@ void unpackingBesideAWriter(benchmark::State& state)
 
 void unpackingOnAnIdleDisk(benchmark::State& state)
 {
-    const SongRecord song = recordOf(songsThatFroze.at(state.range()));
+    const SongRecord song = recordOf(songsInstalled.at(state.range()));
     state.SetLabel(song.codename);
     measure(state, [&] {
         ::sync();
@@ -132,7 +132,7 @@ test::ZipEntries filesOf(const std::string& songFolder, std::size_t count, std::
 /// The first of those songs, from a catalogue server whose package for it holds these files instead.
 void unpackingLargePackage(benchmark::State& state, std::size_t count, std::size_t size)
 {
-    const SongRecord song = recordOf(songsThatFroze.front());
+    const SongRecord song = recordOf(songsInstalled.front());
     state.SetLabel(fmt::format("{:.1f} MiB in {} files", static_cast<double>(count * size) / (1 << 20), count));
     measure(state, [&] {
         const test::TempDir folder(disk);

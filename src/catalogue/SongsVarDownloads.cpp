@@ -14,6 +14,8 @@
 #include "services/Settings.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace sonarin {
@@ -119,7 +121,10 @@ void SongsVar::downloadIcon(const std::string& codename)
 void SongsVar::onSongIconDownloaded(const std::string& codename)
 {
     // The menu looks for the icon by itself, so nothing waits for this.
-    worker::post([draft = iconDraftFile(codename), icon = iconFile(codename)] { files::renameDurably(draft, icon); });
+    worker::post([draft = iconDraftFile(codename), icon = iconFile(codename)] {
+        if (files::renameDurably(draft, icon) == files::Placed::no)
+            log::info("Cannot put {} in place: {}", icon, std::strerror(errno));
+    });
 }
 
 void SongsVar::downloadSong(const std::string& codename)

@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/storage/AtomicFile.h"
-#include "engine/storage/Syncer.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -209,14 +208,6 @@ bool createDirectories(const std::string& path)
 bool sync(const std::string& path)
 {
     return withOpened(path, fsync);
-}
-
-bool syncAll(const std::vector<std::string>& paths)
-{
-    Syncer syncer;
-    for (const std::string& path : paths)
-        syncer.add(path);
-    return syncer.finish();
 }
 
 } // namespace sonarin::files

@@ -20,7 +20,8 @@ bool setRoots(const std::string& assetsDir, const std::string& dataDir);
 const std::string& writablePath();
 
 /// Where a file on its way to `destination` is written first, on the same disk: for a destination in the data
-/// folder, the data folder's own `drafts/`, which no song or download can name; for any other, its own folder.
+/// folder, the data folder's own `drafts/`, which lies outside the writable folder, so that no file name given from
+/// outside can reach it; for any other, its own folder.
 std::string draftFolderFor(const std::string& destination);
 
 /// Empties the data folder's drafts, following no link, as only a killed process can have left them, and logs an error
@@ -42,7 +43,8 @@ std::optional<std::string> read(const std::string& path);
 /// Every file in `directory` and below it, sorted. Each path begins with `directory`.
 std::vector<std::string> list(const std::string& directory);
 
-// The packaged assets never change, so the rest do not look among them. Each is true when it has done its job.
+// The packaged assets never change, so the rest do not look among them. Those that give a bool give true when they
+// have done their job.
 
 /// A new file to write, where nothing stands yet: not even a link, which it would otherwise follow. Null on failure.
 Handle<std::FILE, std::fclose> createNew(const std::string& path);
@@ -67,8 +69,5 @@ bool createDirectories(const std::string& path);
 
 /// Puts on disk what has been written to the file, or the names in the folder, at `path`.
 bool sync(const std::string& path);
-
-/// As `sync` for each, several at a time, since a disk puts together what it is given at once.
-bool syncAll(const std::vector<std::string>& paths);
 
 } // namespace sonarin::files

@@ -4,6 +4,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Json.h"
+#include "engine/storage/Syncer.h"
 
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
@@ -119,7 +120,7 @@ Switch::Outcome Switch::make()
     }
     for (std::size_t stage = 0; stage < stages_.size(); ++stage) {
         const Stage& current = stages_[stage];
-        if (!std::ranges::all_of(current.steps, take) || !files::syncAll(foldersOf(current)))
+        if (!std::ranges::all_of(current.steps, take) || !Syncer::syncAll(foldersOf(current)))
             return giveUp(current.fault, stage + 1);
     }
     // Once the record is gone, the change stands.
@@ -148,7 +149,7 @@ Switch::Undone Switch::undo(std::size_t end) const
         // All that can come back comes back, but an earlier stage only once this one is wholly undone.
         for (const Step& step : std::views::reverse(current.steps))
             undone.wholly = takeBack(step) && undone.wholly;
-        undone.synced = files::syncAll(foldersOf(current)) && undone.synced;
+        undone.synced = Syncer::syncAll(foldersOf(current)) && undone.synced;
     }
     return undone;
 }

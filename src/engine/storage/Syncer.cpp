@@ -22,6 +22,14 @@ void Syncer::add(std::string path)
     wake_.notify_one();
 }
 
+bool Syncer::syncAll(const std::vector<std::string>& paths)
+{
+    Syncer syncer;
+    for (const std::string& path : paths)
+        syncer.add(path);
+    return syncer.finish();
+}
+
 bool Syncer::finish()
 {
     std::unique_lock lock(mutex_);

@@ -25,6 +25,9 @@ public:
     /// Waits for all that has been added; true when each is on disk.
     [[nodiscard]] bool finish();
 
+    /// Each of these at once; true when each is on disk.
+    [[nodiscard]] static bool syncAll(const std::vector<std::string>& paths);
+
 private:
     void work(const std::stop_token& stopping);
 
