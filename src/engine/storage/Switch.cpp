@@ -34,15 +34,8 @@ bool isThere(const std::string& path)
 /// As the disk shows it, so that a step can be undone however far the process got.
 bool isTaken(const Switch::Step& step)
 {
-    switch (step.kind) {
-    case Kind::make:
-        return isThere(step.to);
-    case Kind::aside:
-        return isThere(step.to);
-    case Kind::place:
-        return !isThere(step.from);
-    }
-    return false;
+    // A new folder, or a name moved aside, is there; a draft that took its place is not.
+    return step.kind == Kind::place ? !isThere(step.from) : isThere(step.to);
 }
 
 bool take(const Switch::Step& step)
