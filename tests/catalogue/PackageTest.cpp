@@ -349,6 +349,16 @@ TEST_F(PackageTest, WhatAStartWouldUndoAndEveryNameAreOnDiskBeforeTheMarker)
     EXPECT_TRUE(syncOf(calls[*recordIn].path, 0, *recordIn)) << "the record's data";
     EXPECT_TRUE(syncOf(parent(calls[*recordIn].to), *recordIn, *firstOut)) << "the record's name";
 
+    // The old marker is gone on disk, and where it went, before any other file of the song changes.
+    const auto markerAside = find(0, calls.size(), [&](const Call& call) { return call.path == marker; });
+    ASSERT_TRUE(markerAside);
+    const auto nextChange = find(*markerAside + 1, calls.size(), [&](const Call& call) {
+        return call.kind == "rename" && (!inDrafts(call.path) || !inDrafts(call.to));
+    });
+    ASSERT_TRUE(nextChange);
+    EXPECT_TRUE(syncOf(parent(marker), *markerAside, *nextChange));
+    EXPECT_TRUE(syncOf(parent(calls[*markerAside].to), *markerAside, *nextChange));
+
     // Each file is on disk before it takes its name, and each folder that gained or lost a name before the marker.
     int placed = 0;
     for (std::size_t place = 0; place < *markerIn; ++place) {
