@@ -151,7 +151,7 @@ public:
     /// Into new files of its own, each of which goes to the disk while the next is read.
     void readEntries()
     {
-        // What a killed unpacking of the same package may have left goes first.
+        // What an earlier unpacking of the same package may have left goes first.
         require(files::removeDirectory(draftFolder_) && files::createDirectories(draftFolder_),
                 "a folder cannot be created");
         for (const Draft& draft : drafts_) {
@@ -160,9 +160,9 @@ public:
         }
     }
 
-    /// Everything that can fail before the old marker goes is done first, and every step is on disk before the next
-    /// that depends on it, so that a power cut, like a kill, leaves the song whole or without its marker. A failure
-    /// puts back what has been moved, and the song stays as it was; so does a kill, at the next start.
+    /// Everything that can fail before the old marker goes is done first. The old marker goes before anything else of
+    /// the song changes, and the new one comes last, each stage on disk before the next. A failure puts back what has
+    /// been moved, and so does the next start after a kill or a power cut: the song is wholly old or wholly new.
     void putInPlace()
     {
         require(drafted_.finish(), "the files cannot be put on disk");

@@ -11,8 +11,9 @@ inline constexpr const char* marker = "offline.tamro";
 /// Unpacks into `root`, which ends in a separator. Nothing there changes before every entry, folders included, has
 /// been read and checked, the whole has been found to fit on the disk, and every file is on disk under a draft's
 /// name. A marker is absent for as long as the files beside it are changing, and each step is on disk before the
-/// next that depends on it. A failure leaves the folder as it was, and is logged. It waits for the disk, so it belongs
-/// on a worker; two may run at once for two archives.
+/// next that depends on it. A failure leaves the folder as it was, and is logged; a stop on the way is undone at the
+/// next start, as `Switch` says. It waits for the disk, so it belongs on a worker; two may run at once for two
+/// archives.
 [[nodiscard]] bool unpack(const std::string& archive, const std::string& root);
 
 } // namespace sonarin::package
