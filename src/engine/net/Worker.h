@@ -3,6 +3,7 @@
 #include "engine/net/Request.h"
 
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -20,9 +21,12 @@ public:
 private:
     void run(const std::stop_token& stopping);
     void beginAdded();
+    void begin(std::unique_ptr<Request> request);
+    /// Follows a redirection, or else ends the transfer.
     void endFinished();
     void endCancelled();
-    void end(CURL* handle, CURLcode result);
+    /// Out of the multi handle, and of `running_`.
+    std::unique_ptr<Request> take(CURL* handle);
 
     Options options_;
     Handle<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};
