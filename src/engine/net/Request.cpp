@@ -120,6 +120,11 @@ void Request::end(CURLcode result)
     transfer_.onEnd(ended);
 }
 
+void Request::abandon()
+{
+    transfer_.onEnd(outcome(CURLE_ABORTED_BY_CALLBACK));
+}
+
 Outcome Request::outcome(CURLcode result) const
 {
     long status = 0;

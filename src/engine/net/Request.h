@@ -27,6 +27,8 @@ public:
     bool follow(CURLcode result);
     /// Reports the outcome, and logs a failure unless the transfer was given up.
     void end(CURLcode result);
+    /// Reports a failure without a word: the network is stopping, which fails no fetch.
+    void abandon();
 
 private:
     template <typename Value>

@@ -36,7 +36,7 @@ void Worker::run(const std::stop_token& stopping)
     }
     beginAdded();
     while (!running_.empty())
-        take(running_.begin()->first)->end(CURLE_ABORTED_BY_CALLBACK);
+        take(running_.begin()->first)->abandon();
 }
 
 void Worker::beginAdded()

@@ -10,7 +10,8 @@
 
 namespace sonarin::net {
 
-/// The thread that carries out every transfer, all at the same time. Its destruction fails those that are left.
+/// The thread that carries out every transfer, all at the same time. Its destruction fails those that are left, without
+/// a word.
 class Worker {
 public:
     explicit Worker(Options options);

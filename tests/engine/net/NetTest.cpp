@@ -20,9 +20,13 @@ using httplib::Response;
 class NetTest : public testing::Test {
 protected:
     std::atomic<int> views = 0;
+    std::atomic<int> held = 0;
     TestServer server{[this](httplib::Server& routes) {
         routes.Get("/view", [this](auto&, auto&) { ++views; });
-        routes.Get("/silent", [this](auto&, auto&) { server.hang(); });
+        routes.Get("/silent", [this](auto&, auto&) {
+            ++held;
+            server.hang();
+        });
         routes.Get("/huge", [](auto&, Response& response) { response.body.assign(5'000'000, 'x'); });
         routes.Get("/echo/(.*)",
                    [](const Request& request, Response& response) { response.body = request.matches[1]; });
@@ -94,6 +98,22 @@ TEST_F(NetTest, NothingWaitsForAHangingPeer)
         net::stop();
     });
     EXPECT_LT(taken, 5s);
+}
+
+TEST_F(NetTest, StoppingEndsTheTransfersUnderWayAsFailuresWithoutAWord)
+{
+    std::atomic<int> failures = 0;
+    for (int i = 0; i < 3; ++i) {
+        net::submit({.url = server.url("/silent"),
+                     .onEnd = [&](const net::Outcome& outcome) { failures += outcome.error.empty() ? 0 : 1; }});
+        net::get(server.url("/silent"), 1h);
+    }
+    ASSERT_TRUE(waitUntil([this] { return held == 6; }));
+
+    testing::internal::CaptureStderr();
+    net::stop();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::IsEmpty());
+    EXPECT_EQ(failures, 3);
 }
 
 // What a mobile line would pay for: what the peer has written, which is more than was read.
