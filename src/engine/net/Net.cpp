@@ -19,8 +19,8 @@ constexpr std::int64_t maxTextSize = 1 << 20;
 std::mutex mutex;
 std::unique_ptr<Worker> worker;
 
-/// Blocks until the transfer ends, which its deadline makes it do by `timeout`: libcurl's timer for it holds the
-/// network's thread no longer than that.
+/// Blocks until the transfer ends, which its deadline sees to: that counts from the submission, and the network's
+/// thread waits no longer than libcurl's timers.
 Outcome await(Transfer transfer, Duration timeout)
 {
     transfer.limits.deadline = std::max(timeout, Duration{1}); // Zero would be no deadline.

@@ -30,10 +30,11 @@ void Request::set(CURLoption option, Value value)
     curl_easy_setopt(handle(), option, value);
 }
 
-Request::Request(Transfer transfer, const Options& options) : transfer_(std::move(transfer))
+Request::Request(Transfer transfer, const Options& options, std::chrono::steady_clock::time_point submitted)
+    : transfer_(std::move(transfer))
 {
     if (transfer_.limits.deadline > Duration::zero())
-        deadline_ = std::chrono::steady_clock::now() + transfer_.limits.deadline;
+        deadline_ = submitted + transfer_.limits.deadline;
     set(CURLOPT_NOBODY, long{transfer_.reading == Reading::headersOnly});
     set(CURLOPT_FAILONERROR, 1L);
     set(CURLOPT_WRITEFUNCTION, &Request::receive);

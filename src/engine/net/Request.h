@@ -14,7 +14,8 @@ namespace sonarin::net {
 /// bodies and counts them.
 class Request {
 public:
-    Request(Transfer transfer, const Options& options);
+    /// The deadline counts from `submitted`, however busy the network's thread was then.
+    Request(Transfer transfer, const Options& options, std::chrono::steady_clock::time_point submitted);
 
     Request(const Request&) = delete;
     Request& operator=(const Request&) = delete;

@@ -1,5 +1,6 @@
 #include "engine/net/Worker.h"
 
+#include <chrono>
 #include <utility>
 
 namespace sonarin::net {
@@ -19,7 +20,7 @@ Worker::Worker(Options options)
 void Worker::add(Transfer transfer)
 {
     const std::lock_guard lock(mutex_);
-    added_.push_back(std::move(transfer));
+    added_.emplace_back(std::move(transfer), std::chrono::steady_clock::now());
     curl_multi_wakeup(multi_.get());
 }
 
@@ -45,8 +46,8 @@ void Worker::beginAdded()
     auto transfers = std::exchange(added_, {});
     lock.unlock();
 
-    for (Transfer& transfer : transfers)
-        begin(std::make_unique<Request>(std::move(transfer), options_));
+    for (auto& [transfer, submitted] : transfers)
+        begin(std::make_unique<Request>(std::move(transfer), options_, submitted));
 }
 
 void Worker::begin(std::unique_ptr<Request> request)

@@ -2,10 +2,12 @@
 
 #include "engine/net/Request.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace sonarin::net {
@@ -32,7 +34,8 @@ private:
     Options options_;
     Handle<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};
     std::mutex mutex_;
-    std::vector<Transfer> added_; ///< Guarded by `mutex_`.
+    /// Guarded by `mutex_`, with when each came, from which its deadline counts.
+    std::vector<std::pair<Transfer, std::chrono::steady_clock::time_point>> added_;
     std::map<CURL*, std::unique_ptr<Request>> running_;
     std::jthread thread_;
 };
