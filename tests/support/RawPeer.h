@@ -55,4 +55,16 @@ inline std::string endlessBodyOpening()
     return "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n";
 }
 
+/// An opening that sends the client back to this peer, with a body in chunks, which lasts as long as they come.
+inline std::string endlessRedirectionOpening()
+{
+    return "HTTP/1.1 302 Found\r\nLocation: /\r\nTransfer-Encoding: chunked\r\n\r\n";
+}
+
+/// A filler for a body in chunks: one chunk of 64 KiB.
+inline std::string chunkFiller()
+{
+    return "10000\r\n" + std::string(64 << 10, 'x') + "\r\n";
+}
+
 } // namespace sonarin::test

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/net/Worker.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
@@ -18,18 +19,16 @@ constexpr std::int64_t maxTextSize = 1 << 20;
 std::mutex mutex;
 std::unique_ptr<Worker> worker;
 
+/// Blocks until the transfer ends, which its deadline sees to: that counts from the submission, and the network's
+/// thread waits no longer than libcurl's timers.
 Outcome await(Transfer transfer, Duration timeout)
 {
+    transfer.limits.deadline = std::max(timeout, Duration{1}); // Zero would be no deadline.
     const auto promise = std::make_shared<std::promise<Outcome>>();
     auto outcome = promise->get_future();
-    std::stop_source cancellation;
     transfer.onEnd = [promise](const Outcome& ended) { promise->set_value(ended); };
-    transfer.cancellation = cancellation.get_token();
     submit(std::move(transfer));
-    if (outcome.wait_for(timeout) == std::future_status::ready)
-        return outcome.get();
-    cancellation.request_stop();
-    return {.error = "no answer in time"};
+    return outcome.get();
 }
 
 } // namespace
@@ -67,7 +66,7 @@ void submit(Transfer transfer)
 
 void get(const std::string& url, Duration deadline)
 {
-    submit({.url = url, .hangUpAtBody = true, .limits = {.deadline = deadline}});
+    submit({.url = url, .reading = Reading::statusOnly, .limits = {.deadline = deadline}});
 }
 
 std::optional<std::string> fetchText(const std::string& url, Duration timeout)
@@ -77,15 +76,14 @@ std::optional<std::string> fetchText(const std::string& url, Duration timeout)
         text->append(bytes);
         return true;
     };
-    const Transfer transfer{.url = url, .limits = {.deadline = timeout, .maxBytes = maxTextSize}, .onData = append};
-    if (!await(transfer, timeout).error.empty())
+    if (!await({.url = url, .limits = {.maxBytes = maxTextSize}, .onData = append}, timeout).error.empty())
         return std::nullopt;
     return std::move(*text);
 }
 
 bool canReach(const std::string& url, Duration timeout)
 {
-    return await({.url = url, .headersOnly = true, .limits = {.deadline = timeout}}, timeout).answered;
+    return await({.url = url, .reading = Reading::headersOnly}, timeout).answered;
 }
 
 } // namespace sonarin::net

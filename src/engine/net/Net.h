@@ -22,7 +22,8 @@ void stop();
 /// What the calls below and `Downloader` are built on.
 void submit(Transfer transfer);
 
-/// Sends a GET request, reads its answer up to the end of the headers and hangs up, or gives up at the deadline.
+/// Sends a GET request, reads its answer up to the end of the headers and hangs up, a redirection's as well before it
+/// follows it, or gives up at the deadline.
 void get(const std::string& url, Duration deadline);
 
 /// Blocks for at most `timeout`, when the transfer is given up. Gives the body of a complete 2xx answer of up to a

@@ -4,6 +4,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <array>
+
 namespace sonarin::net {
 namespace {
 
@@ -32,6 +35,32 @@ ParsedUrl parseWebUrl(const std::string& url)
 bool isWebUrl(const std::string& url)
 {
     return parseWebUrl(url) != nullptr;
+}
+
+bool isSameServer(const std::string& url, const std::string& other)
+{
+    const ParsedUrl parsed[] = {parseWebUrl(url), parseWebUrl(other)};
+    if (!parsed[0] || !parsed[1])
+        return false;
+    const auto part = [](const ParsedUrl& address, CURLUPart which) {
+        char* text = nullptr;
+        curl_url_get(address.get(), which, &text, CURLU_DEFAULT_PORT);
+        return take(text);
+    };
+    return std::ranges::all_of(std::array{CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}, [&](CURLUPart which) {
+        return curl_strequal(part(parsed[0], which).c_str(), part(parsed[1], which).c_str()) != 0;
+    });
+}
+
+std::string resolve(const std::string& url, const std::string& location)
+{
+    const ParsedUrl parsed(curl_url());
+    char* text = nullptr;
+    if (location.empty() || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl_url_set(parsed.get(), CURLUPART_URL, location.c_str(), CURLU_URLENCODE | CURLU_ALLOW_SPACE) != CURLUE_OK ||
+        curl_url_get(parsed.get(), CURLUPART_URL, &text, 0) != CURLUE_OK)
+        return "";
+    return take(text);
 }
 
 std::string escape(std::string_view segment)

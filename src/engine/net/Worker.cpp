@@ -1,5 +1,6 @@
 #include "engine/net/Worker.h"
 
+#include <chrono>
 #include <utility>
 
 namespace sonarin::net {
@@ -19,7 +20,7 @@ Worker::Worker(Options options)
 void Worker::add(Transfer transfer)
 {
     const std::lock_guard lock(mutex_);
-    added_.push_back(std::move(transfer));
+    added_.emplace_back(std::move(transfer), std::chrono::steady_clock::now());
     curl_multi_wakeup(multi_.get());
 }
 
@@ -36,7 +37,7 @@ void Worker::run(const std::stop_token& stopping)
     }
     beginAdded();
     while (!running_.empty())
-        end(running_.begin()->first, CURLE_ABORTED_BY_CALLBACK);
+        take(running_.begin()->first)->abandon();
 }
 
 void Worker::beginAdded()
@@ -45,21 +46,32 @@ void Worker::beginAdded()
     auto transfers = std::exchange(added_, {});
     lock.unlock();
 
-    for (Transfer& transfer : transfers) {
-        auto request = std::make_unique<Request>(std::move(transfer), options_);
-        CURL* handle = request->handle();
-        if (curl_multi_add_handle(multi_.get(), handle) == CURLM_OK)
-            running_.emplace(handle, std::move(request));
-        else
-            request->end(CURLE_FAILED_INIT);
-    }
+    for (auto& [transfer, submitted] : transfers)
+        begin(std::make_unique<Request>(std::move(transfer), options_, submitted));
+}
+
+void Worker::begin(std::unique_ptr<Request> request)
+{
+    CURL* handle = request->handle();
+    if (curl_multi_add_handle(multi_.get(), handle) == CURLM_OK)
+        running_.emplace(handle, std::move(request));
+    else
+        request->end(CURLE_FAILED_INIT);
 }
 
 void Worker::endFinished()
 {
     int remaining = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &remaining))
-        end(message->easy_handle, message->data.result);
+    while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &remaining)) {
+        // Taken before the message goes with its handle.
+        CURL* handle = message->easy_handle;
+        const CURLcode result = message->data.result;
+        std::unique_ptr<Request> request = take(handle);
+        if (request->follow(result))
+            begin(std::move(request));
+        else
+            request->end(result);
+    }
 }
 
 void Worker::endCancelled()
@@ -67,14 +79,14 @@ void Worker::endCancelled()
     for (auto next = running_.begin(); next != running_.end();) {
         const auto& [handle, request] = *next++;
         if (request->isCancelled())
-            end(handle, CURLE_ABORTED_BY_CALLBACK);
+            take(handle)->end(CURLE_ABORTED_BY_CALLBACK);
     }
 }
 
-void Worker::end(CURL* handle, CURLcode result)
+std::unique_ptr<Request> Worker::take(CURL* handle)
 {
     curl_multi_remove_handle(multi_.get(), handle);
-    running_.extract(handle).mapped()->end(result);
+    return std::move(running_.extract(handle).mapped());
 }
 
 } // namespace sonarin::net

@@ -3,6 +3,7 @@
 #include "engine/base/Journal.h"
 #include "engine/net/Net.h"
 #include "engine/net/Url.h"
+#include "support/RawPeer.h"
 #include "support/ScriptedServer.h"
 #include "support/TestServer.h"
 #include "support/Waiting.h"
@@ -188,6 +189,18 @@ TEST_F(DownloaderTest, ItsLimitsEndAnAnswerWhileItArrives)
         });
         EXPECT_LT(taken, 5s);
         EXPECT_LT(paced.sent(path), 16 << 20) << "It stopped while the answer arrived.";
+    }
+}
+
+TEST_F(DownloaderTest, ARedirectionWithoutEndFailsWhateverTheLimits)
+{
+    const net::Limits likeAPackage{.maxBytes = 256 << 20, .slowestBytes = 1000, .slowWindow = 30s};
+    for (const net::Limits& caseLimits : {likeAPackage, net::Limits{}}) {
+        const RawPeer peer({.opening = endlessRedirectionOpening(), .filler = chunkFiller()});
+        limits = caseLimits;
+        const auto taken = timeOf([&] { expectFailure(peer.url("/a.zip")); });
+        EXPECT_LT(taken, 5s);
+        EXPECT_LT(peer.sent(), 1 << 20);
     }
 }
 

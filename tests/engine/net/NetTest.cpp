@@ -5,9 +5,10 @@
 #include "support/TestServer.h"
 #include "support/Waiting.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <atomic>
+#include <thread>
 
 namespace sonarin::test {
 namespace {
@@ -19,12 +20,28 @@ using httplib::Response;
 class NetTest : public testing::Test {
 protected:
     std::atomic<int> views = 0;
+    std::atomic<int> held = 0;
     TestServer server{[this](httplib::Server& routes) {
         routes.Get("/view", [this](auto&, auto&) { ++views; });
-        routes.Get("/silent", [this](auto&, auto&) { server.hang(); });
+        routes.Get("/silent", [this](auto&, auto&) {
+            ++held;
+            server.hang();
+        });
         routes.Get("/huge", [](auto&, Response& response) { response.body.assign(5'000'000, 'x'); });
         routes.Get("/echo/(.*)",
                    [](const Request& request, Response& response) { response.body = request.matches[1]; });
+        routes.Get(R"(/late/(\d))", [](const Request& request, Response& response) {
+            std::this_thread::sleep_for(100ms);
+            const int left = std::stoi(request.matches[1]);
+            if (left == 0)
+                response.set_content("here", "text/plain");
+            else
+                response.set_redirect("/late/" + std::to_string(left - 1));
+        });
+        routes.Get("/to/(.*)", [](const Request& request, Response& response) {
+            response.set_redirect("/" + request.matches[1].str());
+            response.set_content("Moved", "text/plain");
+        });
     }};
 
     NetTest() { net::start({.caFile = server.caFile(), .stallTimeout = 1h}); }
@@ -38,6 +55,20 @@ TEST_F(NetTest, GetReachesLoopbackPastAnyProxy)
 
     net::get(server.url("/view"), 30s);
     EXPECT_TRUE(waitUntil([this] { return views == 1; }));
+}
+
+TEST_F(NetTest, RedirectionsLeadToTheirAnswer)
+{
+    net::get(server.url("/to/view"), 30s);
+    EXPECT_TRUE(waitUntil([this] { return views == 1; }));
+    EXPECT_EQ(net::fetchText(server.url("/to/echo/a"), 30s), "a");
+}
+
+TEST_F(NetTest, OneDeadlineCoversEveryRedirection)
+{
+    EXPECT_EQ(net::fetchText(server.url("/late/2"), 30s), "here");
+    const auto taken = timeOf([this] { EXPECT_EQ(net::fetchText(server.url("/late/5"), 350ms), std::nullopt); });
+    EXPECT_LT(taken, 1s);
 }
 
 TEST_F(NetTest, FetchesTheTextOfAGoodAnswerOnly)
@@ -69,18 +100,46 @@ TEST_F(NetTest, NothingWaitsForAHangingPeer)
     EXPECT_LT(taken, 5s);
 }
 
+TEST_F(NetTest, StoppingEndsTheTransfersUnderWayAsFailuresWithoutAWord)
+{
+    std::atomic<int> failures = 0;
+    for (int i = 0; i < 3; ++i) {
+        net::submit({.url = server.url("/silent"),
+                     .onEnd = [&](const net::Outcome& outcome) { failures += outcome.error.empty() ? 0 : 1; }});
+        net::get(server.url("/silent"), 1h);
+    }
+    ASSERT_TRUE(waitUntil([this] { return held == 6; }));
+
+    testing::internal::CaptureStderr();
+    net::stop();
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::IsEmpty());
+    EXPECT_EQ(failures, 3);
+}
+
 // What a mobile line would pay for: what the peer has written, which is more than was read.
 constexpr std::int64_t fewHundredKibibytes = 512 << 10;
 
 TEST_F(NetTest, ABeaconHangsUpAtTheFirstByteOfAnEndlessAnswer)
 {
-    const RawPeer peer({.opening = endlessBodyOpening(), .filler = std::string(64 << 10, 'x')});
-    const auto taken = timeOf([&] {
-        net::get(peer.url(), 30s);
-        EXPECT_TRUE(waitUntil([&] { return peer.hangUps() == 1; }));
-    });
-    EXPECT_LT(peer.sent(), fewHundredKibibytes);
-    EXPECT_LT(taken, 5s);
+    const struct {
+        const char* name;
+        RawPeer::Script script;
+        int hangUps;
+    } cases[] = {
+        {"an answer", {.opening = endlessBodyOpening(), .filler = std::string(64 << 10, 'x')}, 1},
+        // The first request, and as many redirections as are followed.
+        {"a redirection to itself", {.opening = endlessRedirectionOpening(), .filler = chunkFiller()}, 6},
+    };
+    for (const auto& [name, script, hangUps] : cases) {
+        SCOPED_TRACE(name);
+        const RawPeer peer(script);
+        const auto taken = timeOf([&] {
+            net::get(peer.url(), 30s);
+            EXPECT_TRUE(waitUntil([&] { return peer.hangUps() == hangUps; }));
+        });
+        EXPECT_LT(peer.sent(), fewHundredKibibytes * hangUps);
+        EXPECT_LT(taken, 5s);
+    }
 }
 
 TEST_F(NetTest, ABeaconGivesUpAtItsDeadline)

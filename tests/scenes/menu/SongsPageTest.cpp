@@ -200,6 +200,16 @@ TEST_F(SongsPageTest, APackageThatHardlyMovesOrIsTooLargeFailsAndASlowLineStillB
     server.stream("/Rivar/a.zip", {.size = downloadLimits().package.maxBytes + 1});
     expectFailure("a length past the cap");
     EXPECT_LT(server.sent("/Rivar/a.zip"), 16 << 20);
+    const int asked = server.requests("/Rivar/a.zip");
+    server.answer("/Rivar/a.zip", [](auto&, httplib::Response& response) {
+        response.set_redirect("/Rivar/a.zip");
+        response.set_chunked_content_provider("text/html", [](std::size_t, httplib::DataSink& sink) {
+            const std::string piece(64 << 10, 'x');
+            return sink.write(piece.data(), piece.size());
+        });
+    });
+    expectFailure("a redirection without end");
+    EXPECT_EQ(server.requests("/Rivar/a.zip"), asked + 1) << "Its body passed its limit, so it was not followed.";
 
     std::string noise(60'000, '\0');
     std::ranges::generate(noise, std::minstd_rand());
