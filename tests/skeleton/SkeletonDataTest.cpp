@@ -1,15 +1,15 @@
 #include "skeleton/SkeletonData.h"
 
 #include "skeleton/Field.h"
-#include "skeleton/NameOrder.h"
 #include "skeleton/SampleSkeleton.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include <cmath>
-#include <cstdint>
+#include <algorithm>
+#include <ctime>
 #include <functional>
+#include <limits>
 
 namespace sonarin {
 namespace {
@@ -89,38 +89,54 @@ std::string listOf(int count, const std::function<std::string(int)>& item)
     return list;
 }
 
-/// A skeleton and its atlas with `many` of every kind of name, each looked up where a search from the front would
+/// How many names of each kind a skeleton and its atlas have.
+struct Counts {
+    int bones = 1;
+    int slots = 1;
+    int pictures = 1; ///< Of the first slot.
+    int keys = 1;     ///< Of a curve that shows pictures.
+    int boneCurves = 1;
+    int slotCurves = 1;
+    int animations = 1;
+    int regions = 1; ///< On the first page.
+    int pages = 1;   ///< After the first, with a region each.
+};
+
+/// A skeleton and its atlas with so many names of each kind, each looked up where a search from the front would
 /// find it last.
-std::pair<std::string, std::string> filesWithNames(int many)
+std::pair<std::string, std::string> filesWithNames(const Counts& counts)
 {
-    const auto name = [](char kind, int i) { return fmt::format(R"("{}{}")", kind, i); };
-    const std::string lastBone = name('b', many - 1);
-    const std::string lastSlot = name('s', many - 1);
-    const std::string pictures = listOf(many, [&](int i) { return name('p', i) + R"(: {"region": "r"})"; });
+    const auto name = [](char kind, int i) { return fmt::format(R"("{}{:05}")", kind, i); };
+    const std::string lastBone = name('b', counts.bones - 1);
+    const std::string lastSlot = name('s', counts.slots - 1);
+    const std::string lastPicture = name('p', counts.pictures - 1);
+    const std::string pictures = listOf(counts.pictures, [&](int i) { return name('p', i) + R"(: {"region": "r"})"; });
     const std::string slotCurve =
-        R"({"slot": "s0", "property": "show", "keys": [)" +
-        listOf(many, [&](int i) { return fmt::format("[{}, {}]", double(i) / many, name('p', many - 1)); }) + "]}";
-    const std::string boneCurves =
-        listOf(many, [&](int) { return R"({"bone": )" + lastBone + R"(, "property": "x", "keys": [[0, 0]]})"; });
-    const std::string slotCurves =
-        listOf(many, [&](int) { return R"({"slot": )" + lastSlot + R"(, "property": "alpha", "keys": [[0, 1]]})"; });
-    const std::string bones = listOf(many, [&](int i) {
+        R"({"slot": )" + name('s', 0) + R"(, "property": "show", "keys": [)" +
+        listOf(counts.keys, [&](int i) { return fmt::format("[{}, {}]", double(i) / counts.keys, lastPicture); }) +
+        "]}";
+    const std::string boneCurves = listOf(
+        counts.boneCurves, [&](int) { return R"({"bone": )" + lastBone + R"(, "property": "x", "keys": [[0, 0]]})"; });
+    const std::string slotCurves = listOf(counts.slotCurves, [&](int) {
+        return R"({"slot": )" + lastSlot + R"(, "property": "alpha", "keys": [[0, 1]]})";
+    });
+    const std::string bones = listOf(counts.bones, [&](int i) {
         return R"({"name": )" + name('b', i) + (i == 0 ? "" : R"(, "parent": )" + name('b', i - 1)) + "}";
     });
-    const std::string slots = listOf(many, [&](int i) {
-        return R"({"name": )" + name('s', i) + R"(, "bone": )" + lastBone + R"(, "shows": )" + name('p', many - 1) +
-               R"(, "pictures": {)" + (i == 0 ? pictures : name('p', many - 1) + R"(: {"region": "r"})") + "}}";
+    const std::string slots = listOf(counts.slots, [&](int i) {
+        return R"({"name": )" + name('s', i) + R"(, "bone": )" + lastBone + R"(, "shows": )" + lastPicture +
+               R"(, "pictures": {)" + (i == 0 ? pictures : lastPicture + R"(: {"region": "r"})") + "}}";
     });
     const std::string animations =
-        listOf(many, [&](int i) { return name('a', i) + R"(: {"seconds": 1, "curves": []})"; });
+        listOf(counts.animations, [&](int i) { return name('a', i) + R"(: {"seconds": 1, "curves": []})"; });
     const std::string skeleton = fmt::format(
         R"({{"bones": [{}], "slots": [{}], "animations": {{{}, "all": {{"seconds": 1, "curves": [{}, {}, {}]}}}}}})",
         bones, slots, animations, slotCurve, boneCurves, slotCurves);
 
-    const std::string regions = listOf(many, [&](int i) { return name('r', i) + ": [0, 0, 1, 1]"; });
+    const std::string regions = listOf(counts.regions, [&](int i) { return name('r', i) + ": [0, 0, 1, 1]"; });
     const std::string atlas =
         R"({"pages": [{"file": "a.png", "size": [1, 1], "regions": {"r": [0, 0, 1, 1], )" + regions + "}}, " +
-        listOf(many,
+        listOf(counts.pages,
                [&](int i) {
                    return R"({"file": "a.png", "size": [1, 1], "regions": {)" + name('q', i) + ": [0, 0, 1, 1]}}";
                }) +
@@ -128,26 +144,59 @@ std::pair<std::string, std::string> filesWithNames(int many)
     return {skeleton, atlas};
 }
 
-/// The names compared in reading the files of `filesWithNames`.
-std::uint64_t comparisonsToRead(int many)
+/// The CPU time that this thread has taken so far, in seconds.
+double threadSeconds()
 {
-    const auto [skeleton, atlas] = filesWithNames(many);
-    NameOrder::comparisons = 0;
-    SkeletonData::parse(skeleton, Atlas::parse(atlas));
-    return NameOrder::comparisons;
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
-TEST(SkeletonData, ReadsInNLogNComparisonsOfNamesThroughSortedMaps)
+/// The CPU time that reading the files takes, the least of a few readings: other processes lengthen a reading too,
+/// through the caches they share, and the least is the one they disturbed least.
+double secondsToRead(const Counts& counts)
 {
-    constexpr int many = 20'000;
-    const auto quarter = static_cast<double>(comparisonsToRead(many / 4));
-    const auto whole = static_cast<double>(comparisonsToRead(many));
-    EXPECT_GT(whole, many * std::log2(many)) << "Each name is sought in a sorted map.";
-    // Four times the names take 4 * log(n) / log(n / 4) = 4.65 times the comparisons, against 16 times when each name
-    // was sought among all before it.
-    EXPECT_LT(whole / quarter, 5) << "a quarter took " << quarter << " comparisons, the whole " << whole;
+    const auto [skeleton, atlas] = filesWithNames(counts);
+    double least = std::numeric_limits<double>::infinity();
+    for (int reading = 0; reading < 3; ++reading) {
+        const double start = threadSeconds();
+        SkeletonData::parse(skeleton, Atlas::parse(atlas));
+        least = std::min(least, threadSeconds() - start);
+    }
+    return least;
+}
 
-    const auto [skeleton, atlas] = filesWithNames(many);
+TEST(SkeletonData, ReadsEightTimesAsManyNamesOfAnyKindInLittleMoreThanEightTimesTheTime)
+{
+    // One kind at a time, so that the reading of the others does not hide a slow one.
+    constexpr int many = 16'000;
+    for (const auto& [kind, count] : std::initializer_list<std::pair<const char*, int Counts::*>>{
+             {"bones", &Counts::bones},
+             {"slots", &Counts::slots},
+             {"pictures", &Counts::pictures},
+             {"keys", &Counts::keys},
+             {"bone curves", &Counts::boneCurves},
+             {"slot curves", &Counts::slotCurves},
+             {"animations", &Counts::animations},
+             {"regions", &Counts::regions},
+             {"pages", &Counts::pages},
+         }) {
+        Counts eighth;
+        eighth.*count = many / 8;
+        Counts whole;
+        whole.*count = many;
+        const double eighthTook = secondsToRead(eighth);
+        const double wholeTook = secondsToRead(whole);
+        // Eight times the names take 8 * log(n) / log(n / 8) = 10 times as long, against 64 times when each is
+        // sought among all before it, in any way.
+        EXPECT_LT(wholeTook / eighthTook, 24) << kind << ": an eighth took " << eighthTook << " s, all " << wholeTook;
+    }
+}
+
+TEST(SkeletonData, FindsEachOfManyNamesOfEveryKind)
+{
+    constexpr int many = 1000;
+    const auto [skeleton, atlas] = filesWithNames({many, many, many, many, many, many, many, many, many});
     const SkeletonData read = SkeletonData::parse(skeleton, Atlas::parse(atlas));
     EXPECT_EQ(read.bones.size(), many);
     EXPECT_EQ(read.bones.back().parent, many - 2);
