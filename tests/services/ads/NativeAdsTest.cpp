@@ -15,18 +15,21 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The desktop's patience with a frame, which its blocking calls share.
+constexpr Duration patience = std::chrono::milliseconds(900);
+
 /// The desktop's Java side, whose fetches ask for the native ad with "&ahead" at the end, so that the server can tell
-/// them from the downloads. It notes when each blocking call returns.
+/// them from the downloads. It notes how long each blocking call in a frame takes.
 class WatchedJava : public java::Side {
 public:
     /// One blocking call in a frame.
-    struct Return {
+    struct Call {
         std::string method;
-        std::chrono::steady_clock::time_point frameStart;
-        Duration intoTheFrame{}; ///< When it returned.
+        Duration left{}; ///< Of the frame's patience, when it began.
+        Duration took{};
     };
 
-    explicit WatchedJava(std::vector<Return>& returns) : returns_(returns) {}
+    explicit WatchedJava(std::vector<Call>& calls) : calls_(calls) {}
 
     std::optional<java::Value> invoke(const java::Call& call) override
     {
@@ -35,15 +38,18 @@ public:
         java::Call marked = call;
         if (call.method == "getStringFromURL")
             marked.arguments.at(0) = std::get<std::string>(call.arguments.at(0)) + "&ahead";
+        const auto frameStart = engine().frameStart();
+        const auto begun = std::chrono::steady_clock::now();
         auto result = desktop_.invoke(marked);
-        if (const auto frameStart = engine().frameStart())
-            returns_.push_back({call.method, *frameStart, std::chrono::steady_clock::now() - *frameStart});
+        if (frameStart)
+            calls_.push_back({call.method, std::max(Duration::zero(), *frameStart + patience - begun),
+                              std::chrono::steady_clock::now() - begun});
         return result;
     }
 
 private:
     desktop::DesktopJava desktop_;
-    std::vector<Return>& returns_;
+    std::vector<Call>& calls_;
 };
 
 /// An attempt is two requests: the download of the answer, and the fetch ahead. The launch makes a fetch too.
@@ -68,20 +74,22 @@ protected:
         options.onLifecycle = desktop::DesktopJava::onLifecycle;
         startEngine();
         desktop::DesktopJava::install();
-        java::setSide(std::make_unique<WatchedJava>(returns));
+        java::setSide(std::make_unique<WatchedJava>(calls));
         engine().launch(createApplication());
     }
 
-    /// How far into its frame the last blocking call of any frame returned.
-    Duration latestReturn() const
+    /// How much longer than the patience left to it any blocking call took; giving up takes a little.
+    Duration longestOverrun() const
     {
-        return std::ranges::max(returns, {}, &WatchedJava::Return::intoTheFrame).intoTheFrame;
+        Duration longest = Duration::min();
+        for (const WatchedJava::Call& call : calls)
+            longest = std::max(longest, call.took - call.left);
+        return longest;
     }
 
-    /// The desktop's patience with a frame, and what giving up may take.
-    static constexpr Duration patience = std::chrono::milliseconds(900 + 100);
+    static constexpr Duration givingUp = std::chrono::milliseconds(100);
 
-    std::vector<WatchedJava::Return> returns;
+    std::vector<WatchedJava::Call> calls;
 };
 
 TEST_F(NativeAdsTest, AsksEveryFiveTicksUntilItIsAnsweredAndThenEverySixtyOne)
@@ -205,11 +213,11 @@ TEST_F(NativeAdsTest, AnAnswerThatArrivesDuringTheInternetCheckDoesNotHoldUpItsF
 
     // The answer set off the fetch ahead: in a later frame, as a worker puts the answer on disk first, and in the
     // same one the frame's patience would hold both.
-    const auto check = std::ranges::find(returns, "hasInternetAccess", &WatchedJava::Return::method);
-    ASSERT_NE(check, returns.end());
-    ASSERT_NE(check + 1, returns.end());
+    const auto check = std::ranges::find(calls, "hasInternetAccess", &WatchedJava::Call::method);
+    ASSERT_NE(check, calls.end());
+    ASSERT_NE(check + 1, calls.end());
     EXPECT_EQ(check[1].method, "getStringFromURL");
-    EXPECT_LT(latestReturn(), patience);
+    EXPECT_LT(longestOverrun(), givingUp);
 }
 
 TEST_F(NativeAdsTest, AnIconThatIsNoPictureHoldsUpTheMenusFrameNoLongerThanItsPatience)
@@ -234,8 +242,8 @@ TEST_F(NativeAdsTest, AnIconThatIsNoPictureHoldsUpTheMenusFrameNoLongerThanItsPa
     EXPECT_TRUE(reachesMenu());
 
     EXPECT_TRUE(NativeAds::isOfflineMode());
-    EXPECT_EQ(returns.back().method, "getStringFromURL");
-    EXPECT_LT(latestReturn(), patience);
+    EXPECT_EQ(calls.back().method, "getStringFromURL");
+    EXPECT_LT(longestOverrun(), givingUp);
 }
 
 TEST_F(NativeAdsTest, TheTextFetchedAheadStandsInForAShortAnswer)
