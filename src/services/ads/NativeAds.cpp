@@ -43,6 +43,7 @@ std::string locationFile()
 
 void NativeAds::initWithAdspotID(const std::string& adspotID)
 {
+    startAfresh();
     setRefreshRate(60);
     reset();
     if (const std::string& network = settings().nativeAds.url; !network.empty()) {
@@ -66,6 +67,22 @@ void NativeAds::reset()
 {
     setParsed({});
     _downloader.reset();
+}
+
+void NativeAds::startAfresh()
+{
+    _locationDownloader.reset();
+    _nativeURL.clear();
+    _jsonData.clear();
+    _timer = 0;
+    _nativeLoaded = false;
+    _onProgress = false;
+    _offlineMode = true;
+    _hasRegistered = false;
+    _isShowingOnlineAds = false;
+    _refreshCounter = 2;
+    _activeURL.clear();
+    _location.clear();
 }
 
 // The tick

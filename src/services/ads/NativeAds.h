@@ -39,6 +39,9 @@ private:
     static void adsScheduler(const std::function<void()>& function, int milliseconds);
     static void timer();
     static void reset();
+    /// A launch after an earlier one in the same process, as the Java side may make, finds nothing of that run's: no
+    /// request under way, no ticks counted, no answer.
+    static void startAfresh();
 
     static void downloadAds();
     static void onAdJsonDownloaded();
