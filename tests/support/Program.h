@@ -14,11 +14,16 @@ namespace sonarin::test {
 /// Whatever does not come in a generous time throws.
 class Program {
 public:
-    /// `name` chooses another program of the build.
-    explicit Program(const std::vector<std::string>& options, const std::string& name = "sonarin");
+    /// `name` chooses another program of the build; `environment` holds words such as "NAME=VALUE" for it.
+    explicit Program(const std::vector<std::string>& options, const std::string& name = "sonarin",
+                     const std::vector<std::string>& environment = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
+
+    /// The words of an environment that puts the build's faults in front of the C library; each is then switched on
+    /// by its variable of faults/Faults.h.
+    static std::vector<std::string> withFaults();
 
     /// Waits for the end. A program that a signal ended has no status.
     std::optional<int> exitStatus();
