@@ -1,6 +1,7 @@
 #include "support/Program.h"
 
 #include "catalogue/Catalogue.h"
+#include "faults/Faults.h"
 #include "support/Player.h"
 #include "support/Served.h"
 #include "support/TestServer.h"
@@ -19,10 +20,10 @@ using testing::IsEmpty;
 /// Drives the built program through its console, and knows of it only what that tells.
 class ProgramTest : public testing::Test {
 protected:
-    void launch(std::vector<std::string> options = {})
+    void launch(std::vector<std::string> options = {}, const std::vector<std::string>& environment = {})
     {
         options.insert(options.end(), {"--headless", "--manual-clock", "--console=0", "--data", data.path()});
-        program.emplace(options);
+        program.emplace(options, "sonarin", environment);
         player.awaitMenu();
     }
 
@@ -96,6 +97,46 @@ TEST_F(ProgramTest, KilledInMidTransferItOffersTheSongAgainAndKeepsNoScrap)
     player.download(song);
     playToThePanelAndGoHome(song);
     EXPECT_EQ(scraps(), 0);
+}
+
+TEST_F(ProgramTest, GoesOnWhileNoThreadCanStartAndQuitsAfterwards)
+{
+    const SongRecord& song = catalogue.entries.front().song;
+    // From this process, whose threads always start.
+    const TestServer server([](httplib::Server& routes) { routes.set_mount_point("/Rivar", served("Rivar")); });
+    files::write(data / "settings.json",
+                 fmt::format(R"({{"catalogue": {{"url": "{}"}}, "ca_file": "{}"}})", server.url(), server.caFile()));
+    const TempDir switches;
+    const std::string threadsFail = switches / "threads fail";
+    std::vector<std::string> environment = Program::withFaults();
+    environment.push_back(fmt::format("{}={}", faults::threadsFail, threadsFail));
+    launch({"--settings", data / "settings.json"}, environment);
+    const auto errors = [this] {
+        std::vector<std::string> texts;
+        for (const Json& event : program->ask("events")["events"].elements())
+            if (event["kind"].asString() == "error")
+                texts.push_back(*event["text"].asString());
+        return texts;
+    };
+    player.openThemeOf(song);
+    ASSERT_THAT(errors(), IsEmpty());
+
+    // Its download is put in place and unpacked, and its pictures are read ahead.
+    files::write(threadsFail, "");
+    player.download(song);
+    player.tap(Player::tileOf(song));
+    ASSERT_EQ(player.sceneName(), song.path);
+    player.advance(3);
+    EXPECT_THAT(errors(), testing::AllOf(testing::Not(IsEmpty()), testing::Each(HasSubstr("Cannot start"))));
+
+    files::remove(threadsFail);
+    player.playToThePanel();
+    player.goHomeFromThePanel();
+    EXPECT_THAT(errors(), IsEmpty());
+    program->ask("quit");
+    EXPECT_EQ(program->exitStatus(), 0) << program->output();
+    EXPECT_THAT(files::read(data / "store.json"),
+                testing::Optional(HasSubstr(fmt::format(R"("VER_{}": {})", song.codename, song.version))));
 }
 
 TEST_F(ProgramTest, ASecondProgramOnItsDataFolderRefusesToStartAndTakesNothingFromIt)
