@@ -146,7 +146,7 @@ void SongsVar::onSongZipProgress(const std::string& codename, std::int64_t recei
 void SongsVar::onSongZipDownloaded(const std::string& codename)
 {
     // The menu goes on while a worker unpacks, and the song counts as downloading until it is done.
-    worker::post([codename, archive = packageFile(codename)] {
+    worker::postLong([codename, archive = packageFile(codename)] {
         const bool unpacked = unzipFile(archive);
         mainQueue::post([codename, unpacked] { onSongZipUnpacked(codename, unpacked); });
     });

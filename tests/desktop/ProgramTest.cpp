@@ -1,6 +1,7 @@
 #include "support/Program.h"
 
 #include "catalogue/Catalogue.h"
+#include "faults/Faults.h"
 #include "support/Player.h"
 #include "support/ScriptedServer.h"
 #include "support/Served.h"
@@ -151,6 +152,46 @@ TEST_F(ProgramTest, AFileSizeLimitFailsTheDownloadWithItsToastAndTheProgramGoesO
     EXPECT_EQ(program->exitStatus(), 0) << program->output();
 }
 
+TEST_F(ProgramTest, GoesOnWhileNoThreadCanStartAndQuitsAfterwards)
+{
+    const SongRecord& song = catalogue.entries.front().song;
+    // From this process, whose threads always start.
+    const TestServer server([](httplib::Server& routes) { routes.set_mount_point("/Rivar", served("Rivar")); });
+    files::write(data / "settings.json",
+                 fmt::format(R"({{"catalogue": {{"url": "{}"}}, "ca_file": "{}"}})", server.url(), server.caFile()));
+    const TempDir switches;
+    const std::string threadsFail = switches / "threads fail";
+    std::vector<std::string> environment = Program::withFaults();
+    environment.push_back(fmt::format("{}={}", faults::threadsFail, threadsFail));
+    launch({"--settings", data / "settings.json"}, environment);
+    const auto errors = [this] {
+        std::vector<std::string> texts;
+        for (const Json& event : program->ask("events")["events"].elements())
+            if (event["kind"].asString() == "error")
+                texts.push_back(*event["text"].asString());
+        return texts;
+    };
+    player.openThemeOf(song);
+    ASSERT_THAT(errors(), IsEmpty());
+
+    // Its download is put in place and unpacked, and its pictures are read ahead.
+    files::write(threadsFail, "");
+    player.download(song);
+    player.tap(Player::tileOf(song));
+    ASSERT_EQ(player.sceneName(), song.path);
+    player.advance(3);
+    EXPECT_THAT(errors(), testing::AllOf(testing::Not(IsEmpty()), testing::Each(HasSubstr("Cannot start"))));
+
+    files::remove(threadsFail);
+    player.playToThePanel();
+    player.goHomeFromThePanel();
+    EXPECT_THAT(errors(), IsEmpty());
+    program->ask("quit");
+    EXPECT_EQ(program->exitStatus(), 0) << program->output();
+    EXPECT_THAT(files::read(data / "store.json"),
+                testing::Optional(HasSubstr(fmt::format(R"("VER_{}": {})", song.codename, song.version))));
+}
+
 TEST_F(ProgramTest, ASecondProgramOnItsDataFolderRefusesToStartAndTakesNothingFromIt)
 {
     const SongRecord& song = catalogue.entries.front().song;
@@ -232,8 +273,10 @@ protected:
     /// With the library of faults, which watches the update's steps.
     std::vector<std::string> stepsWatched(std::vector<std::string> more = {}) const
     {
-        more.insert(more.end(), {Program::withFaults(), "SONARIN_STEPS_WITHIN=/SceneLagua|/a.zip.unpacking",
-                                 "SONARIN_STEPS_LOG=" + stepsLog});
+        const std::vector<std::string> faults = Program::withFaults();
+        more.insert(more.end(), faults.begin(), faults.end());
+        more.insert(more.end(), {fmt::format("{}=/SceneLagua|/a.zip.unpacking", faults::stepsWithin),
+                                 fmt::format("{}={}", faults::stepsLog, stepsLog)});
         return more;
     }
 
@@ -275,7 +318,7 @@ TEST_F(ProgramUpdateTest, KilledAtAnyStepTheSongIsWhollyOldOrWhollyNewAfterTheNe
         std::filesystem::remove_all(data.path());
         std::filesystem::copy(kept.path(), data.path(), std::filesystem::copy_options::recursive);
         files::remove(stepsLog);
-        launch({"--settings", settingsFile}, stepsWatched({fmt::format("SONARIN_KILL_AT={}", moment)}));
+        launch({"--settings", settingsFile}, stepsWatched({fmt::format("{}={}", faults::killAt, moment)}));
         player.openThemeOf(song);
         player.touch("ButtonDownload.png");
         try {
@@ -313,7 +356,8 @@ TEST_F(ProgramUpdateTest, WhatIsPutInPlaceDuringAQuitOrInTheBackgroundIsRecorded
         std::filesystem::copy(kept.path(), data.path(), std::filesystem::copy_options::recursive);
         files::remove(stepsLog);
         ASSERT_TRUE(files::write(hold, ""));
-        launch({"--settings", settingsFile}, stepsWatched({"SONARIN_HOLD_AT=1", "SONARIN_HOLD_WHILE=" + hold}));
+        launch({"--settings", settingsFile},
+               stepsWatched({fmt::format("{}=1", faults::holdAt), fmt::format("{}={}", faults::holdWhile, hold)}));
         player.openThemeOf(song);
         player.touch("ButtonDownload.png");
         // A frame of no time does not wait for the workers, so it goes on while the unpacking is held.

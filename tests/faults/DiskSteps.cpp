@@ -1,10 +1,6 @@
-// Put in front of the C library with LD_PRELOAD, it stops the process at one of the calls by which files change on
-// disk, the steps: those whose paths hold one of the '|'-separated texts of SONARIN_STEPS_WITHIN. Each is written to
-// the file SONARIN_STEPS_LOG, if that is set, as in "rename FROM TO", "remove PATH" or "fsync PATH", so that a test can
-// count them and see how far the process got.
-// - SONARIN_KILL_AT=N ends the process with SIGKILL just before step N (from 1), as a dying battery or the system
-//   would, and lets no later step of any thread through.
-// - SONARIN_HOLD_AT=N holds step N for as long as the file SONARIN_HOLD_WHILE exists.
+// Stops a process at one of its steps, as faults/Faults.h says.
+
+#include "faults/Faults.h"
 
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -34,7 +30,7 @@ long number(const char* name)
 
 bool isWatched(const std::string& paths)
 {
-    std::string_view texts = variable("SONARIN_STEPS_WITHIN");
+    std::string_view texts = variable(sonarin::faults::stepsWithin);
     while (!texts.empty()) {
         const std::string_view text = texts.substr(0, texts.find('|'));
         if (!text.empty() && paths.find(text) != std::string::npos)
@@ -56,12 +52,12 @@ void reach(const char* kind, const std::string& paths)
     if (!isWatched(paths))
         return;
     const long place = ++seen;
-    const long killAt = number("SONARIN_KILL_AT");
+    const long killAt = number(sonarin::faults::killAt);
     // A call of another thread that comes later is never made.
     if (killAt > 0 && place > killAt)
         for (;;)
             pause();
-    if (const std::string_view log = variable("SONARIN_STEPS_LOG"); !log.empty()) {
+    if (const std::string_view log = variable(sonarin::faults::stepsLog); !log.empty()) {
         const std::string line = std::string(kind) + ' ' + paths + '\n';
         const int file = open(std::string(log).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
         if (file >= 0) {
@@ -74,8 +70,8 @@ void reach(const char* kind, const std::string& paths)
         for (;;)
             pause();
     }
-    if (place == number("SONARIN_HOLD_AT"))
-        while (access(std::string(variable("SONARIN_HOLD_WHILE")).c_str(), F_OK) == 0)
+    if (place == number(sonarin::faults::holdAt))
+        while (access(std::string(variable(sonarin::faults::holdWhile)).c_str(), F_OK) == 0)
             usleep(10'000);
 }
 

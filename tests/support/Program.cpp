@@ -8,9 +8,9 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <array>
 #include <csignal>
+#include <cstdlib>
 
 namespace sonarin::test {
 namespace {
@@ -23,11 +23,6 @@ void require(bool condition, const std::string& fault)
 
 } // namespace
 
-std::string Program::withFaults()
-{
-    return "LD_PRELOAD=" SONARIN_BUILD_DIR "/libsonarin_faults.so";
-}
-
 Program::Program(const std::vector<std::string>& options, const std::string& name,
                  const std::vector<std::string>& environment)
 {
@@ -35,11 +30,6 @@ Program::Program(const std::vector<std::string>& options, const std::string& nam
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"})
         words.insert(words.end(), {"-u", variable});
     words.insert(words.end(), environment.begin(), environment.end());
-#if defined(__SANITIZE_ADDRESS__)
-    // The address sanitizer's runtime otherwise insists on coming first.
-    if (std::ranges::find(environment, withFaults()) != environment.end())
-        words.emplace_back("ASAN_OPTIONS=verify_asan_link_order=0");
-#endif
     words.push_back(SONARIN_BUILD_DIR "/" + name);
     words.insert(words.end(), options.begin(), options.end());
     std::vector<char*> arguments;
@@ -62,6 +52,15 @@ Program::~Program()
         return;
     kill(process_, SIGKILL);
     waitpid(process_, nullptr, 0);
+}
+
+std::vector<std::string> Program::withFaults()
+{
+    // The address sanitizer would otherwise refuse a library loaded before its own.
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    return {"LD_PRELOAD=" SONARIN_BUILD_DIR "/libsonarin_faults.so",
+            std::string("ASAN_OPTIONS=") + (sanitizerOptions ? sanitizerOptions + std::string(":") : "") +
+                "verify_asan_link_order=0"};
 }
 
 std::optional<int> Program::exitStatus()

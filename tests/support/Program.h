@@ -14,20 +14,21 @@ namespace sonarin::test {
 /// Whatever does not come in a generous time throws.
 class Program {
 public:
-    /// `name` chooses another program of the build. The environment's words are as in "NAME=VALUE".
+    /// `name` chooses another program of the build; `environment` holds words such as "NAME=VALUE" for it.
     explicit Program(const std::vector<std::string>& options, const std::string& name = "sonarin",
                      const std::vector<std::string>& environment = {});
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    /// The words of an environment that puts the build's faults in front of the C library; each is then switched on
+    /// by its variable of faults/Faults.h.
+    static std::vector<std::string> withFaults();
+
     /// Waits for the end. A program that a signal ended has no status.
     std::optional<int> exitStatus();
 
     pid_t id() const { return process_; }
-
-    /// The environment's word that puts the build's library of faults into the program.
-    static std::string withFaults();
 
     /// All that it has printed.
     std::string output() const;

@@ -7,10 +7,19 @@
 
 namespace sonarin {
 
-/// A few threads that read and decode files before they are needed, put downloaded files on disk and unpack packages.
+/// Threads that do the disk's work away from the frame, in two lanes so that long work holds up no short task. A
+/// task that finds its lane without a thread, since none could be started, runs at once on the poster's thread; such a
+/// failure is logged once until a thread starts again.
 namespace worker {
 
+/// Work that ends soon, such as reading and decoding a file before it is needed or putting a file in place, on as
+/// many threads as half the cores that the process may run on, 1 to 4.
 void post(std::function<void()> task);
+
+/// Work that may take seconds, on a thread of its own, one task after another.
+void postLong(std::function<void()> task);
+
+/// Waits until every task of both lanes has ended.
 void waitUntilIdle();
 
 } // namespace worker

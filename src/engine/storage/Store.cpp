@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <stop_token>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <variant>
@@ -26,30 +28,34 @@ std::string path;
 std::map<std::string, Value> values;
 bool changed = false; ///< Since the values were last handed to the writer.
 
-/// Writes on a thread of its own, which lives while there is something to write, so that no frame waits for the disk.
+/// Writes on a thread of its own, started by the first write and kept for the process's life, so that no frame waits
+/// for the disk. While that thread cannot be started, each write is done at once on the caller's thread.
 class Writer {
 public:
     /// The latest text of a file replaces one that is still waiting.
     void write(const std::string& file, std::string text)
     {
-        std::unique_lock lock(mutex_);
-        const auto waiting = std::ranges::find(waiting_, file, &Text::file);
-        if (waiting != waiting_.end())
-            waiting->text = std::move(text);
-        else
-            waiting_.push_back({file, std::move(text)});
-        if (busy_)
+        {
+            const std::lock_guard lock(mutex_);
+            const auto waiting = std::ranges::find(waiting_, file, &Text::file);
+            if (waiting != waiting_.end())
+                waiting->text = std::move(text);
+            else
+                waiting_.push_back({file, std::move(text)});
+        }
+        if (started()) {
+            wake_.notify_one();
             return;
-        busy_ = true;
-        lock.unlock();
-        // The last thread has written all it had and is ending, or has ended, so joining it takes no time.
-        thread_ = std::jthread([this] { writeAll(); });
+        }
+        std::unique_lock lock(mutex_);
+        while (!waiting_.empty())
+            writeNext(lock);
     }
 
     void flush()
     {
         std::unique_lock lock(mutex_);
-        idle_.wait(lock, [this] { return !busy_; });
+        idle_.wait(lock, [this] { return waiting_.empty() && !writing_; });
     }
 
 private:
@@ -58,18 +64,40 @@ private:
         std::string text;
     };
 
-    void writeAll()
+    /// Starts the thread unless it runs.
+    bool started()
+    {
+        if (thread_.joinable())
+            return true;
+        try {
+            thread_ = std::jthread([this](const std::stop_token& stopping) { writeAll(stopping); });
+            return true;
+        } catch (const std::system_error& error) {
+            if (!std::exchange(failing_, true))
+                log::error("Cannot start the store's writer, so the store is written at once: {}", error.what());
+            return false;
+        }
+    }
+
+    /// Until it is stopped with nothing left to write.
+    void writeAll(const std::stop_token& stopping)
     {
         std::unique_lock lock(mutex_);
-        while (!waiting_.empty()) {
-            const Text next = std::move(waiting_.front());
-            waiting_.erase(waiting_.begin());
-            lock.unlock();
-            writeFile(next.file, next.text);
-            lock.lock();
-        }
-        busy_ = false;
-        idle_.notify_all();
+        while (wake_.wait(lock, stopping, [this] { return !waiting_.empty(); }))
+            writeNext(lock);
+    }
+
+    void writeNext(std::unique_lock<std::mutex>& lock)
+    {
+        const Text next = std::move(waiting_.front());
+        waiting_.erase(waiting_.begin());
+        writing_ = true;
+        lock.unlock();
+        writeFile(next.file, next.text);
+        lock.lock();
+        writing_ = false;
+        if (waiting_.empty())
+            idle_.notify_all();
     }
 
     static void writeFile(const std::string& file, std::string_view text)
@@ -80,10 +108,12 @@ private:
     }
 
     std::mutex mutex_;
+    std::condition_variable_any wake_;
     std::condition_variable idle_;
-    std::vector<Text> waiting_; ///< Guarded by `mutex_`, as is `busy_`.
-    bool busy_ = false;
-    std::jthread thread_; ///< Last, so that it ends before the rest goes.
+    std::vector<Text> waiting_; ///< Guarded by `mutex_`, as is `writing_`.
+    bool writing_ = false;
+    bool failing_ = false; ///< So that a failure to start is logged once; touched by the main thread only.
+    std::jthread thread_;  ///< Last, so that it ends before the rest goes; touched by the main thread only.
 };
 
 Writer& writer()

@@ -20,8 +20,9 @@ void setBool(const std::string& key, bool value);
 void setInt(const std::string& key, int value);
 
 /// Hands the whole file to a writer of its own, when anything has changed since it was last handed over, and returns
-/// at once. The writer writes one file at a time, in order, and of several that wait only the latest. A failure is
-/// logged, and the values hold for the run; the next change tries again.
+/// at once; while the writer's thread cannot be started, which is logged, it writes the file before it returns. The
+/// writer writes one file at a time, in order, and of several that wait only the latest. A failure is logged, and the
+/// values hold for the run; the next change tries again.
 void save();
 
 /// Waits until all that has been saved is on disk, for when the process may end without a word.

@@ -1,7 +1,9 @@
 #include "engine/storage/Syncer.h"
 
+#include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 
+#include <system_error>
 #include <utility>
 
 namespace sonarin {
@@ -14,11 +16,26 @@ constexpr std::size_t mostThreads = 8;
 
 void Syncer::add(std::string path)
 {
-    const std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
+    if (!cannotStart_ && threads_.size() < mostThreads && static_cast<std::size_t>(unfinished_) >= threads_.size()) {
+        try {
+            threads_.emplace_back([this](const std::stop_token& stopping) { work(stopping); });
+        } catch (const std::system_error& error) {
+            cannotStart_ = true;
+            lock.unlock();
+            log::error("Cannot start a thread to sync files: {}", error.what());
+            lock.lock();
+        }
+    }
+    if (threads_.empty()) {
+        lock.unlock();
+        const bool synced = files::sync(path);
+        lock.lock();
+        failed_ = failed_ || !synced;
+        return;
+    }
     waiting_.push_back(std::move(path));
     ++unfinished_;
-    if (threads_.size() < mostThreads && static_cast<std::size_t>(unfinished_) > threads_.size())
-        threads_.emplace_back([this](const std::stop_token& stopping) { work(stopping); });
     wake_.notify_one();
 }
 

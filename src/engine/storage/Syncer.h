@@ -11,7 +11,8 @@
 namespace sonarin {
 
 /// Puts files on disk on a few threads of its own while the caller goes on writing more, since a disk puts together
-/// what it is given at once.
+/// what it is given at once. Once a thread cannot be started it tries no more, and while it has no thread the caller
+/// syncs each file as it adds it.
 class Syncer {
 public:
     Syncer() = default;
@@ -34,9 +35,10 @@ private:
     std::mutex mutex_;
     std::condition_variable_any wake_;
     std::condition_variable done_;
-    std::deque<std::string> waiting_; ///< Guarded by `mutex_`, as are the two below.
+    std::deque<std::string> waiting_; ///< Guarded by `mutex_`, as are the three below.
     int unfinished_ = 0;
     bool failed_ = false;
+    bool cannotStart_ = false;
     std::vector<std::jthread> threads_; ///< Last, so that they end before the rest goes.
 };
 

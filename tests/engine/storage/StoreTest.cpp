@@ -2,9 +2,14 @@
 
 #include "engine/base/Journal.h"
 #include "engine/storage/Files.h"
+#include "faults/Faults.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
+
+#include <cerrno>
+#include <cstring>
+#include <thread>
 
 namespace sonarin::test {
 namespace {
@@ -64,6 +69,26 @@ TEST_F(StoreTest, AValueThatCannotBeSavedIsReportedAndHoldsForTheRun)
     EXPECT_EQ(store::getInt("n"), 1);
     EXPECT_THAT(journal::take(),
                 testing::ElementsAre(testing::FieldsAre(journal::Kind::error, testing::HasSubstr(file))));
+}
+
+TEST_F(StoreTest, WhatIsSavedWhileThreadsCannotStartIsWrittenAtOnce)
+{
+    std::optional<faults::Held> threadsFail(std::in_place, faults::threadsFail, folder / "threads fail");
+    ASSERT_THROW(std::thread([] {}).join(), std::system_error) << "The faults are not in front of the C library";
+    store::open(file);
+    store::setInt("n", 1);
+    store::save();
+    store::flush();
+    EXPECT_THAT(files::read(file), testing::Optional(testing::HasSubstr(R"("n": 1)")));
+    EXPECT_THAT(journal::take(), testing::ElementsAre(testing::FieldsAre(journal::Kind::error,
+                                                                         testing::HasSubstr(std::strerror(EAGAIN)))));
+
+    threadsFail.reset();
+    store::setInt("n", 2);
+    store::save();
+    store::flush();
+    EXPECT_THAT(files::read(file), testing::Optional(testing::HasSubstr(R"("n": 2)")));
+    EXPECT_THAT(journal::take(), testing::IsEmpty());
 }
 
 } // namespace

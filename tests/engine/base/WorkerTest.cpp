@@ -1,0 +1,102 @@
+#include "engine/base/Worker.h"
+
+#include "engine/base/Journal.h"
+#include "faults/Faults.h"
+#include "support/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <sched.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <future>
+#include <thread>
+
+namespace sonarin::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Holds the process to two of the cores that it may run on, as on a two-core phone. Before the first task, since the
+/// pool takes its size from them then.
+void keepToTwoCores()
+{
+    cpu_set_t usable;
+    CPU_ZERO(&usable);
+    ASSERT_EQ(sched_getaffinity(0, sizeof usable, &usable), 0);
+    cpu_set_t two;
+    CPU_ZERO(&two);
+    for (int core = 0, kept = 0; core < CPU_SETSIZE && kept < 2; ++core) {
+        if (CPU_ISSET(core, &usable)) {
+            CPU_SET(core, &two);
+            ++kept;
+        }
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+}
+
+TEST(WorkerTest, OnTwoCoresWhatIsReadAheadIsReadOnAWorkerWhileLongWorkRuns)
+{
+    ASSERT_NO_FATAL_FAILURE(keepToTwoCores());
+    std::promise<bool> alone;
+    std::atomic<bool> secondStarted = false;
+    worker::post([&] {
+        std::this_thread::sleep_for(200ms);
+        alone.set_value(!secondStarted);
+    });
+    worker::post([&] { secondStarted = true; });
+    ASSERT_TRUE(alone.get_future().get()) << "The pool has more than one thread for short work";
+
+    // As a large package that unpacks.
+    std::promise<void> release;
+    std::atomic<bool> longWorkEnded = false;
+    worker::postLong([&, released = release.get_future().share()] {
+        released.wait();
+        longWorkEnded = true;
+    });
+    std::promise<void> read;
+    Ahead<std::thread::id> picture([&] {
+        read.set_value();
+        return std::this_thread::get_id();
+    });
+    picture.start();
+    const bool readAhead = read.get_future().wait_for(10s) == std::future_status::ready;
+    release.set_value();
+    EXPECT_TRUE(readAhead);
+    EXPECT_NE(picture.get(), std::this_thread::get_id());
+
+    worker::waitUntilIdle();
+    EXPECT_TRUE(longWorkEnded);
+}
+
+TEST(WorkerTest, TasksRunWhileThreadsCannotStartAndOnWorkersOnceTheyCan)
+{
+    const TempDir folder;
+    std::optional<faults::Held> threadsFail(std::in_place, faults::threadsFail, folder / "threads fail");
+    ASSERT_THROW(std::thread([] {}).join(), std::system_error) << "The faults are not in front of the C library";
+    std::mutex mutex;
+    std::vector<std::thread::id> runners;
+    const auto run = [&] {
+        const std::lock_guard lock(mutex);
+        runners.push_back(std::this_thread::get_id());
+    };
+    const auto here = std::this_thread::get_id();
+
+    worker::post(run);
+    worker::postLong(run);
+    worker::waitUntilIdle();
+    EXPECT_THAT(runners, testing::ElementsAre(here, here));
+    EXPECT_THAT(journal::take(), testing::ElementsAre(testing::FieldsAre(journal::Kind::error,
+                                                                         testing::HasSubstr(std::strerror(EAGAIN)))));
+
+    threadsFail.reset();
+    worker::post(run);
+    worker::postLong(run);
+    worker::waitUntilIdle();
+    EXPECT_THAT(runners, testing::ElementsAre(here, here, testing::Ne(here), testing::Ne(here)));
+    EXPECT_THAT(journal::take(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace sonarin::test
