@@ -155,15 +155,11 @@ TEST_F(ProgramTest, AFileSizeLimitFailsTheDownloadWithItsToastAndTheProgramGoesO
 TEST_F(ProgramTest, GoesOnWhileNoThreadCanStartAndQuitsAfterwards)
 {
     const SongRecord& song = catalogue.entries.front().song;
-    // From this process, whose threads always start.
-    const TestServer server([](httplib::Server& routes) { routes.set_mount_point("/Rivar", served("Rivar")); });
-    files::write(data / "settings.json",
-                 fmt::format(R"({{"catalogue": {{"url": "{}"}}, "ca_file": "{}"}})", server.url(), server.caFile()));
     const TempDir switches;
     const std::string threadsFail = switches / "threads fail";
     std::vector<std::string> environment = Program::withFaults();
     environment.push_back(fmt::format("{}={}", faults::threadsFail, threadsFail));
-    launch({"--settings", data / "settings.json"}, environment);
+    launch({}, environment);
     const auto errors = [this] {
         std::vector<std::string> texts;
         for (const Json& event : program->ask("events")["events"].elements())

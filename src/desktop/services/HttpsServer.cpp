@@ -7,6 +7,7 @@
 #include <mutex>
 #include <set>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -23,7 +24,11 @@ public:
         std::erase_if(threads_, [](const auto& thread) {
             return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
-        threads_.push_back(std::async(std::launch::async, std::move(serve)));
+        try {
+            threads_.push_back(std::async(std::launch::async, serve));
+        } catch (const std::system_error&) {
+            serve(); // On the listener's thread, while no other can be started.
+        }
     }
 
     void shutdown() override { threads_.clear(); }
