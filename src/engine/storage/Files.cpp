@@ -97,13 +97,11 @@ void clearDrafts()
     // Without the final slash, a link in the folder's place is seen as one, and removed rather than followed.
     const fs::path folder = fs::path(draftsRoot).parent_path();
     std::error_code error;
-    if (fs::symlink_status(folder, error).type() != fs::file_type::directory) {
+    if (fs::symlink_status(folder, error).type() != fs::file_type::directory)
         fs::remove(folder, error);
-        checkDrafts();
-        return;
-    }
-    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error))
-        fs::remove_all(entry->path(), error);
+    else
+        for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error))
+            fs::remove_all(entry->path(), error);
     checkDrafts();
 }
 
