@@ -10,6 +10,7 @@
 #include "services/GlobalVar.h"
 #include "services/Settings.h"
 #include "services/ads/NativeAds.h"
+#include "services/ads/TamroAds.h"
 #include "services/ads/TamroInternalAds.h"
 #include "services/ads/TamroOfflineAds.h"
 
@@ -54,6 +55,7 @@ bool SongApp::onLaunched()
     engine().setFrameInterval(1.0 / 60);
     setUpDesignSpace();
 
+    TamroAds::init();
     NativeAds::initWithAdspotID(settings().nativeAds.spot);
     handOutOfflineAd();
     store::setInt("APP_VERSION", appVersion);

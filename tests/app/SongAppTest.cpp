@@ -4,6 +4,8 @@
 #include "services/GlobalVar.h"
 #include "support/AppTest.h"
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 
 namespace sonarin::test {
@@ -59,6 +61,22 @@ TEST_F(SongAppTest, TimeAndEverySoundStandStillInTheBackground)
     advance(1);
     EXPECT_EQ(audio::state(sound), audio::State::playing);
     EXPECT_EQ(sceneManager().runningScene()->time(), fromSeconds(1));
+}
+
+TEST_F(SongAppTest, ALaunchAfterAnotherInTheProcessOpensTheMenuAsTheFirstDid)
+{
+    std::vector<std::vector<std::string>> heard;
+    std::vector<std::vector<std::string>> interstitials;
+    for (int run = 0; run < 2; ++run) {
+        launchApp(); // The Java side starts the app again in the same process.
+        ASSERT_TRUE(reachesMenu());
+        heard.push_back(take(journal::Kind::sound));
+        interstitials.push_back(javaCalls("showInterstitialAds"));
+    }
+    EXPECT_THAT(heard[0], testing::Contains("sfx/theme.ogg"));
+    EXPECT_EQ(heard[1], heard[0]);
+    EXPECT_THAT(interstitials[0], testing::IsEmpty());
+    EXPECT_EQ(interstitials[1], interstitials[0]);
 }
 
 } // namespace

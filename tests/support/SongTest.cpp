@@ -17,8 +17,13 @@ const Song& SongTest::song(int number)
 
 void SongTest::install(const Song& song)
 {
-    if (!std::exchange(launched_, true))
+    if (!std::exchange(launched_, true)) {
         launchApp();
+        // As the splash does on the road to the menu, which a song here skips: nothing that an earlier test's run
+        // played, in the same process, counts as playing.
+        TamroAudio::stopAllEffects();
+        TamroAudio::stopBackgroundMusic();
+    }
     const std::string codename(song.score.name.substr(std::string_view("SceneLagu").size()));
     ASSERT_TRUE(package::unpack(served("Rivar/" + codename + ".zip"), files::writablePath()));
 }

@@ -23,6 +23,12 @@ void callBanner(const char* method)
 
 } // namespace
 
+void TamroAds::startAfresh()
+{
+    _isFirstAd = true;
+    _allowBanner = true;
+}
+
 void TamroAds::showBanner()
 {
     hideBanner();

@@ -9,10 +9,13 @@ public:
 
     TamroAds() = delete;
 
+    /// At launch: the first interstitial is yet to be asked for.
+    static void init() { startAfresh(); }
+
     static void showBanner();
     static void hideBanner();
 
-    /// The first request of the process shows nothing. What `flag` selects is the network's business.
+    /// The first request of a launch shows nothing. What `flag` selects is the network's business.
     static void showInterstitial(bool flag);
 
     /// The network in use. Any value that is not a `Service` means no ads.
@@ -20,6 +23,10 @@ public:
 
 private:
     friend class TamroAdsListener;
+
+    /// A launch after an earlier one in the same process, as the Java side may make, finds nothing of that run's: its
+    /// first interstitial is skipped as well, and no banner is wanted by a scene of the last run.
+    static void startAfresh();
 
     static inline bool _isFirstAd = true;
     static inline bool _allowBanner = true; ///< The running scene wants a banner.

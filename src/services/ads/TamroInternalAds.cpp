@@ -32,6 +32,7 @@ std::string listFile()
 
 void TamroInternalAds::init()
 {
+    startAfresh();
     const std::string& server = settings().houseAds.url;
     _packageName = GlobalVar::jniGetPackageName();
     _platform = "android";
@@ -41,6 +42,18 @@ void TamroInternalAds::init()
         return;
     downloadFailScheduler(retryDownload, 25000);
     downloadAds();
+}
+
+void TamroInternalAds::startAfresh()
+{
+    adsVector.clear();
+    for (std::optional<Downloader>& downloader : _downloader)
+        downloader.reset();
+    _isDownloading = {};
+    _isFailedDownload = false;
+    _jsonData.clear();
+    _titleID.clear();
+    _descriptionID.clear();
 }
 
 // The downloads

@@ -33,6 +33,10 @@ private:
     static constexpr int slotCount = 10;
     using Handler = void (*)(int slot);
 
+    /// A launch after an earlier one in the same process, as the Java side may make, finds nothing of that run's: no
+    /// units, no download under way, no failure to retry.
+    static void startAfresh();
+
     static void downloadFailScheduler(const std::function<void()>& function, int milliseconds);
     static void retryDownload();
 

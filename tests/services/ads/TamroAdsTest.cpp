@@ -22,7 +22,11 @@ struct ReadyNetworks : java::Side {
 
 class TamroAdsTest : public EngineTest {
 protected:
-    TamroAdsTest() { java::setSide(std::make_unique<ReadyNetworks>()); }
+    TamroAdsTest()
+    {
+        TamroAds::init();
+        java::setSide(std::make_unique<ReadyNetworks>());
+    }
 };
 
 TEST_F(TamroAdsTest, EachServiceReachesItsOwnNetworkFromTheSecondInterstitialOn)
