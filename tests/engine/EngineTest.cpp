@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 #include <list>
 #include <optional>
 #include <string_view>
@@ -182,22 +183,36 @@ TEST_F(EngineOnAFolderTest, DraftsThatCannotBeWrittenAreNamedOnceAtTheStartAndEa
                    : 2;
     };
 
-    if (setImmutable(drafts, true)) {
-        EXPECT_EXIT(std::exit(startAndChange("Operation not permitted", "Operation not permitted")),
-                    testing::ExitedWithCode(0), "")
-            << "immutable";
-        setImmutable(drafts, false);
-    }
+    // Each case in a process started afresh, since the store's writer that an earlier test started in this one would
+    // not come along into a fork. There, the fixture makes a folder of its own, which the case then removes.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto inAFreshProcess = [&](const char* what, const std::function<int()>& check) {
+        EXPECT_EXIT(
+            {
+                const int found = check();
+                setImmutable(drafts, false);
+                chmod(drafts.c_str(), 0755);
+                files::removeDirectory(data.path());
+                std::exit(found);
+            },
+            testing::ExitedWithCode(0), "")
+            << what << ". 1: not named at the start, 2: not named by the write";
+    };
+    if (setImmutable(drafts, true))
+        inAFreshProcess("immutable",
+                        [&] { return startAndChange("Operation not permitted", "Operation not permitted"); });
+    setImmutable(drafts, false);
     chmod(drafts.c_str(), 0555);
-    EXPECT_EXIT(std::exit(unshare(CLONE_NEWUSER) == 0 ? startAndChange("Permission denied", "Permission denied") : 0),
-                testing::ExitedWithCode(0), "")
-        << "unwritable";
+    inAFreshProcess("unwritable", [&] {
+        return unshare(CLONE_NEWUSER) == 0 ? startAndChange("Permission denied", "Permission denied") : 0;
+    });
     chmod(drafts.c_str(), 0755);
-    const auto onAnotherDisk =
-        onASmallDisk(drafts, "size=1m", [&] { return startAndChange("another disk", "Invalid cross-device link"); });
-    EXPECT_NE(onAnotherDisk, std::optional(1)) << "not named at the start";
-    EXPECT_NE(onAnotherDisk, std::optional(2)) << "not named by the write";
-    EXPECT_TRUE(onAnotherDisk == 0 || !onAnotherDisk);
+    inAFreshProcess("on another disk", [&] {
+        return onASmallDisk(drafts, "size=1m",
+                            [&] { return startAndChange("another disk", "Invalid cross-device link"); })
+            .value_or(0);
+    });
+    GTEST_FLAG_SET(death_test_style, "fast");
 }
 
 TEST_F(EngineOnAFolderTest, RefusesALockThatIsALink)
