@@ -55,7 +55,7 @@ bool SongApp::onLaunched()
     engine().setFrameInterval(1.0 / 60);
     setUpDesignSpace();
 
-    TamroAds::init();
+    TamroAds::startAfresh();
     NativeAds::initWithAdspotID(settings().nativeAds.spot);
     handOutOfflineAd();
     store::setInt("APP_VERSION", appVersion);

@@ -9,8 +9,9 @@ public:
 
     TamroAds() = delete;
 
-    /// At launch: the first interstitial is yet to be asked for.
-    static void init() { startAfresh(); }
+    /// At launch. A launch after an earlier one in the same process, as the Java side may make, finds nothing of that
+    /// run's: its first interstitial is skipped as well, and no banner is wanted by a scene of the last run.
+    static void startAfresh();
 
     static void showBanner();
     static void hideBanner();
@@ -23,10 +24,6 @@ public:
 
 private:
     friend class TamroAdsListener;
-
-    /// A launch after an earlier one in the same process, as the Java side may make, finds nothing of that run's: its
-    /// first interstitial is skipped as well, and no banner is wanted by a scene of the last run.
-    static void startAfresh();
 
     static inline bool _isFirstAd = true;
     static inline bool _allowBanner = true; ///< The running scene wants a banner.

@@ -24,7 +24,7 @@ class TamroAdsTest : public EngineTest {
 protected:
     TamroAdsTest()
     {
-        TamroAds::init();
+        TamroAds::startAfresh();
         java::setSide(std::make_unique<ReadyNetworks>());
     }
 };
