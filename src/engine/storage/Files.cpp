@@ -54,11 +54,9 @@ void checkDrafts()
     if (error)
         return refuse(error.message());
     const std::string probe = draftsRoot + "probe";
-    const int descriptor = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (descriptor < 0)
+    if (!files::createNew(probe))
         return refuse(std::strerror(errno));
-    close(descriptor);
-    ::unlink(probe.c_str());
+    files::remove(probe);
     struct stat drafts {};
     struct stat writable {};
     if (stat(draftsRoot.c_str(), &drafts) == 0 && stat(writableRoot.c_str(), &writable) == 0 &&
