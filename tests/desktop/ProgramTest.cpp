@@ -263,17 +263,24 @@ protected:
         program->ask("quit");
         ASSERT_EQ(program->exitStatus(), 0) << program->output();
         ASSERT_EQ(filesIn("files/SceneLagua"), installed(1));
+        std::filesystem::copy(data.path(), installedFolder.path(), std::filesystem::copy_options::recursive);
         version = 2;
     }
 
-    /// With the library of faults, which watches the update's steps.
-    std::vector<std::string> stepsWatched(std::vector<std::string> more = {}) const
+    /// From the data folder as the first version left it, with the library of faults, which watches the update's
+    /// steps and is given these switches too; up to the tap on the update.
+    void startTheUpdate(const std::vector<std::string>& switches)
     {
-        const std::vector<std::string> faults = Program::withFaults();
-        more.insert(more.end(), faults.begin(), faults.end());
-        more.insert(more.end(), {fmt::format("{}=/SceneLagua|/a.zip.unpacking", faults::stepsWithin),
-                                 fmt::format("{}={}", faults::stepsLog, stepsLog)});
-        return more;
+        std::filesystem::remove_all(data.path());
+        std::filesystem::copy(installedFolder.path(), data.path(), std::filesystem::copy_options::recursive);
+        files::remove(stepsLog);
+        std::vector<std::string> environment = Program::withFaults();
+        environment.insert(environment.end(), {fmt::format("{}=/SceneLagua|/a.zip.unpacking", faults::stepsWithin),
+                                               fmt::format("{}={}", faults::stepsLog, stepsLog)});
+        environment.insert(environment.end(), switches.begin(), switches.end());
+        launch({"--settings", settingsFile}, environment);
+        player.openThemeOf(song);
+        player.touch("ButtonDownload.png");
     }
 
     int stepsTaken() const { return static_cast<int>(std::ranges::count(files::read(stepsLog).value_or(""), '\n')); }
@@ -296,27 +303,20 @@ protected:
     std::atomic<int> version = 1;
     ScriptedServer server;
     const std::string settingsFile = settingsFor(server);
-    const TempDir faults;
-    const std::string stepsLog = faults / "steps";
+    const TempDir installedFolder;
+    const TempDir faultFiles;
+    const std::string stepsLog = faultFiles / "steps";
 };
 
 // The program is killed just before each step of the update in turn.
 TEST_F(ProgramUpdateTest, KilledAtAnyStepTheSongIsWhollyOldOrWhollyNewAfterTheNextStart)
 {
     installTheFirstVersion();
-    const TempDir kept;
-    std::filesystem::copy(data.path(), kept.path(), std::filesystem::copy_options::recursive);
-
     int moment = 0;
     bool updated = false;
     while (!updated && moment < 200) {
         SCOPED_TRACE(fmt::format("killed at step {}", ++moment));
-        std::filesystem::remove_all(data.path());
-        std::filesystem::copy(kept.path(), data.path(), std::filesystem::copy_options::recursive);
-        files::remove(stepsLog);
-        launch({"--settings", settingsFile}, stepsWatched({fmt::format("{}={}", faults::killAt, moment)}));
-        player.openThemeOf(song);
-        player.touch("ButtonDownload.png");
+        startTheUpdate({fmt::format("{}={}", faults::killAt, moment)});
         try {
             player.await("the update", [&] { return !player.shown("%"); });
             program->ask("quit");
@@ -342,20 +342,11 @@ TEST_F(ProgramUpdateTest, KilledAtAnyStepTheSongIsWhollyOldOrWhollyNewAfterTheNe
 TEST_F(ProgramUpdateTest, WhatIsPutInPlaceDuringAQuitOrInTheBackgroundIsRecordedBeforeTheEnd)
 {
     installTheFirstVersion();
-    const TempDir kept;
-    std::filesystem::copy(data.path(), kept.path(), std::filesystem::copy_options::recursive);
-    const std::string hold = faults / "hold";
-
+    const std::string hold = faultFiles / "hold";
     for (const bool quits : {true, false}) {
         SCOPED_TRACE(quits ? "quit" : "background and a kill");
-        std::filesystem::remove_all(data.path());
-        std::filesystem::copy(kept.path(), data.path(), std::filesystem::copy_options::recursive);
-        files::remove(stepsLog);
         ASSERT_TRUE(files::write(hold, ""));
-        launch({"--settings", settingsFile},
-               stepsWatched({fmt::format("{}=1", faults::holdAt), fmt::format("{}={}", faults::holdWhile, hold)}));
-        player.openThemeOf(song);
-        player.touch("ButtonDownload.png");
+        startTheUpdate({fmt::format("{}=1", faults::holdAt), fmt::format("{}={}", faults::holdWhile, hold)});
         // A frame of no time does not wait for the workers, so it goes on while the unpacking is held.
         ASSERT_TRUE(waitUntil([&] { return program->ask("advance 0"), stepsTaken() >= 1; }));
 

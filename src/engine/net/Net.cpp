@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 #include "engine/net/Worker.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
@@ -19,16 +18,20 @@ constexpr std::int64_t maxTextSize = 1 << 20;
 std::mutex mutex;
 std::unique_ptr<Worker> worker;
 
-/// Blocks until the transfer ends, which its deadline sees to: that counts from the submission, and the network's
-/// thread waits no longer than libcurl's timers.
+/// Blocks for at most `timeout`, the caller's one patience, which no deadline of the transfer's repeats: the network's
+/// thread, busy with other transfers, may notice a deadline late. A transfer still under way then is given up.
 Outcome await(Transfer transfer, Duration timeout)
 {
-    transfer.limits.deadline = std::max(timeout, Duration{1}); // Zero would be no deadline.
     const auto promise = std::make_shared<std::promise<Outcome>>();
     auto outcome = promise->get_future();
+    std::stop_source cancellation;
     transfer.onEnd = [promise](const Outcome& ended) { promise->set_value(ended); };
+    transfer.cancellation = cancellation.get_token();
     submit(std::move(transfer));
-    return outcome.get();
+    if (outcome.wait_for(timeout) == std::future_status::ready)
+        return outcome.get();
+    cancellation.request_stop();
+    return {.error = "no answer in time"};
 }
 
 } // namespace
