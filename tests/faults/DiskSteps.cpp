@@ -71,7 +71,7 @@ void reach(const char* kind, const std::string& paths)
             pause();
     }
     if (place == number(sonarin::faults::holdAt))
-        while (access(std::string(variable(sonarin::faults::holdWhile)).c_str(), F_OK) == 0)
+        while (sonarin::faults::holds(sonarin::faults::holdWhile))
             usleep(10'000);
 }
 
