@@ -35,8 +35,10 @@ void unpack(benchmark::State& state, bool (*unpacker)(std::string, std::string))
 {
     const std::string archive =
         std::ranges::max(files::list(SONARIN_BUILD_DIR "/content/server/Rivar"), {}, files::size);
+    // In a data folder of its own, whose drafts the app's unpacking uses.
     const test::TempDir folder;
-    const std::string root = folder / "files/";
+    files::setRoots(folder.path(), folder.path());
+    const std::string root = files::writablePath();
     for ([[maybe_unused]] auto _ : state) {
         if (!unpacker(archive, root))
             return state.SkipWithError("The package was not unpacked");

@@ -14,6 +14,7 @@
 #include <array>
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <ranges>
 #include <set>
@@ -128,8 +129,8 @@ public:
 
     ~Unpacking()
     {
-        if (!switched_)
-            files::removeDirectory(draftFolder_);
+        if (ownsDrafts_)
+            files::removeDirectory(fs::path(draftFolder_).parent_path());
     }
 
     Unpacking(const Unpacking&) = delete;
@@ -151,8 +152,10 @@ public:
     /// Into new files of its own, each of which goes to the disk while the next is read.
     void readEntries()
     {
-        // What an earlier unpacking of the same package may have left goes first.
-        require(files::removeDirectory(draftFolder_) && files::createDirectories(draftFolder_),
+        // What an earlier unpacking of the same package may have left goes first, once nothing of it is to be undone.
+        require(Switch::undoLeftIn(draftFolder_), "an earlier change to it that was cut short cannot be undone yet");
+        ownsDrafts_ = true;
+        require(files::removeDirectory(fs::path(draftFolder_).parent_path()) && files::createDirectories(draftFolder_),
                 "a folder cannot be created");
         for (const Draft& draft : drafts_) {
             copyEntry(draft);
@@ -163,10 +166,10 @@ public:
     /// Everything that can fail before the old marker goes is done first. The old marker goes before anything else of
     /// the song changes, and the new one comes last, each stage on disk before the next. A failure puts back what has
     /// been moved, and so does the next start after a kill or a power cut: the song is wholly old or wholly new.
-    void putInPlace()
+    void putInPlace(const std::function<void()>& inPlace)
     {
         require(drafted_.finish(), "the files cannot be put on disk");
-        switched_ = true;
+        ownsDrafts_ = false;
         const auto markers = std::ranges::stable_partition(
             drafts_, [](const Draft& draft) { return draft.target.filename() != marker; });
         std::vector<Switch::Step> ready;
@@ -178,12 +181,18 @@ public:
         std::vector<Switch::Step> markersAside;
         std::vector<Switch::Step> filesIn;
         std::vector<Switch::Step> markersIn;
+        // Only what stands moves aside, and a folder that gives way to a file has already.
+        const auto replaces = [this](const Draft& draft) {
+            return typeOf(draft.target) != fs::file_type::not_found && !obstacles_.contains(draft.target);
+        };
         for (const Draft& draft : std::ranges::subrange(drafts_.begin(), markers.begin())) {
-            filesIn.push_back(aside(draft.target));
+            if (replaces(draft))
+                filesIn.push_back(aside(draft.target));
             filesIn.push_back({Kind::place, draft.file, draft.target});
         }
         for (const Draft& draft : markers) {
-            markersAside.push_back(aside(draft.target));
+            if (replaces(draft))
+                markersAside.push_back(aside(draft.target));
             markersIn.push_back({Kind::place, draft.file, draft.target});
         }
 
@@ -192,7 +201,7 @@ public:
         change.add({std::move(markersAside), "the marker cannot be removed"});
         change.add({std::move(filesIn), "the files cannot be put in place"});
         change.add({std::move(markersIn), "the marker cannot be put in place"});
-        const Switch::Outcome outcome = change.make();
+        const Switch::Outcome outcome = change.make(inPlace);
         if (outcome.fault.empty())
             return;
         if (!outcome.undone)
@@ -232,6 +241,8 @@ private:
             return;
         require(info.uncompressed_size < zip64SizeSentinel, "an entry is too large");
         require(target.has_filename(), "an entry's name is a folder's");
+        // Lest one draft replace another, which no step could then take back.
+        require(targets_.insert(target).second, "two entries have one name");
         unz64_file_pos entry{};
         require(unzGetFilePos64(archive_.get(), &entry) == UNZ_OK, "its list of entries is corrupt");
         drafts_.push_back({target, entry, info.uncompressed_size, draftFolder_ + std::to_string(drafts_.size())});
@@ -308,23 +319,27 @@ private:
     std::string draftFolder_;
     std::vector<Draft> drafts_;
     std::set<fs::path> folders_;
+    std::set<fs::path> targets_; ///< Of the files.
     std::set<fs::path> obstacles_;
     std::size_t asides_ = 0;
-    bool switched_ = false; ///< The switch takes care of the drafts from then on.
-    Syncer drafted_;        ///< Last, so that its threads end before the rest goes.
+    bool ownsDrafts_ = false; ///< Its folder of drafts is its own to remove, until the switch takes care of it.
+    Syncer drafted_;          ///< Last, so that its threads end before the rest goes.
 };
 
 } // namespace
 
-bool unpack(const std::string& archive, const std::string& root)
+bool unpack(const std::string& archive, const std::string& root, const std::function<void()>& inPlace)
 {
-    if (hasNoEntries(archive))
+    if (hasNoEntries(archive)) {
+        if (inPlace)
+            inPlace();
         return true;
+    }
     try {
         Unpacking unpacking(archive, root);
         unpacking.survey();
         unpacking.readEntries();
-        unpacking.putInPlace();
+        unpacking.putInPlace(inPlace);
         return true;
     } catch (const std::runtime_error& fault) {
         log::error("Cannot unpack {}: {}", archive, fault.what());

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,8 +58,9 @@ public:
     /// The first free slot of the pool; `poolSize` when there is none.
     static int getIdleDownloader();
 
-    /// Unpacks the archive into the folder that holds it.
-    static bool unzipFile(const std::string& archive);
+    /// Unpacks the archive into the folder that holds it. `inPlace` is called as soon as the song stands, as
+    /// `package::unpack` says.
+    static bool unzipFile(const std::string& archive, const std::function<void()>& inPlace = {});
 
     /// What comes before the last slash or backslash; the whole path when it has neither.
     static std::string basename(const std::string& path);

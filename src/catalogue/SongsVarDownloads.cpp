@@ -145,10 +145,15 @@ void SongsVar::onSongZipProgress(const std::string& codename, std::int64_t recei
 
 void SongsVar::onSongZipDownloaded(const std::string& codename)
 {
-    // The menu goes on while a worker unpacks, and the song counts as downloading until it is done.
+    // The menu goes on while a worker unpacks, and the song counts as downloading until it stands. Its version is
+    // recorded then, before the worker removes the files that it replaced, so that a stop meanwhile does not offer the
+    // update again.
     worker::postLong([codename, archive = packageFile(codename)] {
-        const bool unpacked = unzipFile(archive);
-        mainQueue::post([codename, unpacked] { onSongZipUnpacked(codename, unpacked); });
+        const auto unpacked = [codename](bool whole) {
+            mainQueue::post([codename, whole] { onSongZipUnpacked(codename, whole); });
+        };
+        if (!unzipFile(archive, std::bind_front(unpacked, true)))
+            unpacked(false);
     });
 }
 
@@ -170,10 +175,10 @@ void SongsVar::onSongZipFailed(const std::string& codename)
     listener().onDownloadFailed(codename);
 }
 
-bool SongsVar::unzipFile(const std::string& archive)
+bool SongsVar::unzipFile(const std::string& archive, const std::function<void()>& inPlace)
 {
     const std::string folder = basename(archive);
-    return folder != archive && package::unpack(archive, archive.substr(0, folder.size() + 1));
+    return folder != archive && package::unpack(archive, archive.substr(0, folder.size() + 1), inPlace);
 }
 
 std::string SongsVar::basename(const std::string& path)

@@ -72,9 +72,8 @@ Engine::Engine(Options options) : options_(std::move(options))
     dataLock_.emplace(options_.data);
     if (!files::setRoots(options_.assets, options_.data))
         throw std::runtime_error(fmt::format("cannot create the folder {}", files::writablePath()));
-    // What a stop cut short is put back before the drafts that it needs are cleared.
-    Switch::undoInterrupted();
-    files::clearDrafts();
+    // What a stop cut short is put back before the drafts that it needs are cleared, and what cannot be yet stays.
+    files::clearDrafts(Switch::undoInterrupted());
     store::open(options_.data + "/store.json");
     if (options_.seed)
         rng::seed(*options_.seed);

@@ -84,11 +84,7 @@ protected:
     }
 
     /// What the program does at its start, before anything else, with what a stop left in the drafts.
-    static void start()
-    {
-        Switch::undoInterrupted();
-        files::clearDrafts();
-    }
+    static void start() { files::clearDrafts(Switch::undoInterrupted()); }
 
     /// Every folder below the root, as a package or its drafts may leave them.
     std::set<std::string> folders() const
@@ -132,7 +128,7 @@ protected:
 
     struct Attempt {
         bool unpacked;
-        std::size_t calls; ///< To the disk.
+        std::vector<std::string> calls; ///< To the disk.
     };
 
     /// With the disk's calls at these places failing, and those of these kinds from these places on.
@@ -146,7 +142,7 @@ protected:
         for (const auto& [kind, place] : kindsFailing)
             disk.fail(kind, place);
         const bool unpacked = package::unpack(archive, root);
-        return {unpacked, disk.calls().size()};
+        return {unpacked, disk.calls()};
     }
 };
 
@@ -390,11 +386,23 @@ TEST_F(PackageUpdateTest, AFailureAtAnyStepLeavesTheSongAsItWas)
 {
     const Tree before = tree();
     const std::set<std::string> foldersBefore = folders();
-    const std::size_t calls = attemptUpdate({}).calls;
-    ASSERT_GT(calls, 20);
+    const std::vector<std::string> calls = attemptUpdate({}).calls;
+    ASSERT_GT(calls.size(), 20);
+    // Once its record is removed, the update stands. If that cannot be put on disk, it fails but stays, and what it
+    // replaced stays in the drafts until the next start.
+    const std::size_t standing =
+        std::ranges::find_if(
+            calls, [](const std::string& call) { return call.starts_with("remove ") && call.ends_with("/record"); }) -
+        calls.begin();
+    ASSERT_TRUE(calls.at(standing + 1).starts_with("fsync "));
     ASSERT_TRUE(installWithAnObstacle());
-    for (std::size_t place = 0; place < calls; ++place) {
-        if (attemptUpdate({place}).unpacked) {
+    for (std::size_t place = 0; place < calls.size(); ++place) {
+        const bool unpacked = attemptUpdate({place}).unpacked;
+        if (place == standing + 1) {
+            EXPECT_FALSE(unpacked);
+            start();
+        }
+        if (unpacked || place == standing + 1) {
             EXPECT_EQ(tree(), treeOf(update())) << "at call " << place;
         } else {
             EXPECT_EQ(tree(), before) << "at call " << place;
@@ -407,12 +415,12 @@ TEST_F(PackageUpdateTest, AFailureAtAnyStepLeavesTheSongAsItWas)
 TEST_F(PackageUpdateTest, AFailureWhileMovingBackLeavesTheSongWhollyOldOrNewAfterTheNextStart)
 {
     const Tree before = tree();
-    const std::size_t calls = attemptUpdate({}).calls;
+    const std::size_t calls = attemptUpdate({}).calls.size();
     for (std::size_t first = 0; first < calls; ++first) {
         ASSERT_TRUE(installWithAnObstacle());
         const Attempt failed = attemptUpdate({first});
         ASSERT_TRUE(installWithAnObstacle());
-        for (std::size_t second = first + 1; !failed.unpacked && second < failed.calls; ++second) {
+        for (std::size_t second = first + 1; !failed.unpacked && second < failed.calls.size(); ++second) {
             attemptUpdate({first, second});
             start();
             const Tree after = tree();

@@ -81,6 +81,11 @@ const std::string& writablePath()
     return writableRoot;
 }
 
+const std::string& dataPath()
+{
+    return dataRoot;
+}
+
 std::string draftFolderFor(const std::string& destination)
 {
     std::error_code error;
@@ -88,7 +93,7 @@ std::string draftFolderFor(const std::string& destination)
     return !dataRoot.empty() && path.native().starts_with(dataRoot) ? draftsRoot : (path.parent_path() / "").native();
 }
 
-void clearDrafts()
+void clearDrafts(const std::vector<std::string>& kept)
 {
     if (draftsRoot.empty())
         return;
@@ -99,7 +104,8 @@ void clearDrafts()
         fs::remove(folder, error);
     else
         for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error))
-            fs::remove_all(entry->path(), error);
+            if (std::ranges::find(kept, entry->path().native()) == kept.end())
+                fs::remove_all(entry->path(), error);
     checkDrafts();
 }
 

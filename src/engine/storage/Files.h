@@ -19,15 +19,18 @@ bool setRoots(const std::string& assetsDir, const std::string& dataDir);
 /// Absolute, and ends in a slash.
 const std::string& writablePath();
 
+/// The folder that holds the writable folder and the drafts; absolute, and ends in a slash.
+const std::string& dataPath();
+
 /// Where a file on its way to `destination` is written first, on the same disk: for a destination in the data
 /// folder, the data folder's own `drafts/`, which lies outside the writable folder, so that no file name given from
 /// outside can reach it; for any other, its own folder.
 std::string draftFolderFor(const std::string& destination);
 
-/// Empties the data folder's drafts, following no link, as only a killed process can have left them, and logs an error
-/// when they cannot be written or lie on another disk than the writable folder. For the program that holds the data
-/// folder, before anything is written there.
-void clearDrafts();
+/// Empties the data folder's drafts but for the folders named in `kept`, following no link, as only a killed process
+/// can have left them, and logs an error when they cannot be written or lie on another disk than the writable folder.
+/// For the program that holds the data folder, before anything is written there.
+void clearDrafts(const std::vector<std::string>& kept = {});
 
 /// The absolute path by which other libraries open the file.
 std::string resolve(const std::string& path);

@@ -1,22 +1,24 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace sonarin {
 
-/// Renames that take effect wholly or not at all, in stages: drafts take their places, and the names that they replace
-/// move aside into the drafts' folder. A record of every step is on disk before the first, and each stage is on disk
-/// before the next begins, so that whatever stops the process on the way, even a power cut, `undoInterrupted` at the
-/// next start puts everything back. It waits for the disk, so it belongs on a worker.
+/// Renames in the writable folder that take effect wholly or not at all, in stages: drafts take their places, and the
+/// names that they replace move aside into the drafts' folder. A record of every step is on disk before the first, and
+/// each stage is on disk before the next begins, so that whatever stops the process on the way, even a power cut, the
+/// next start puts everything back. The record goes only once the change stands, or once all of it is back, and either
+/// is on disk; until then nothing of its folder is removed. It waits for the disk, so it belongs on a worker.
 class Switch {
 public:
     struct Step {
         enum class Kind {
-            make,  ///< A new folder, `to`.
-            aside, ///< What stands at `from`, if anything, moves to `to` in the drafts' folder.
-            place, ///< The draft `from` takes its place, `to`.
+            make,  ///< A new folder, `to`, where nothing stands.
+            aside, ///< What stands at `from` moves to `to` in the drafts' folder.
+            place, ///< The draft `from` takes its place, `to`, which is free or has been moved aside.
         };
         Kind kind;
         std::string from;
@@ -30,35 +32,48 @@ public:
 
     /// How `make` ended.
     struct Outcome {
-        std::string fault;  ///< Empty when every stage is in place and on disk.
+        std::string fault;  ///< Empty when the change stands and is on disk.
         bool undone = true; ///< Everything is back as it was, or nothing had changed.
     };
 
-    /// Its record goes into `folder`, which ends in a separator and holds the drafts, and nothing else uses.
+    /// Its record goes into `folder`, which lies in the data folder's drafts, ends in a separator, holds the drafts,
+    /// and nothing else uses. Every path of a step is absolute, and lies in the writable folder or in `folder`.
     explicit Switch(std::string folder) : folder_(std::move(folder)) {}
 
     void add(Stage stage) { stages_.push_back(std::move(stage)); }
 
-    /// Takes each stage in turn. After a failure it undoes, stage by stage in the reverse order, all that it can: an
-    /// earlier stage only once every later one is wholly undone. Then its folder goes, unless the disk failed to keep
-    /// what was undone: the record then stays, for the next start to undo again.
-    [[nodiscard]] Outcome make();
+    /// Takes each stage in turn, and then removes the record: the change stands. Once that is on disk, `done` is
+    /// called, and then the folder goes, with the names that were replaced. After a failure it undoes, stage by stage
+    /// in the reverse order, all that it can: an earlier stage only once every later one is wholly back. The folder
+    /// goes only once all is back and the record's removal is on disk; otherwise it stays, for the next start to undo
+    /// again.
+    [[nodiscard]] Outcome make(const std::function<void()>& done = {});
 
-    /// Undoes every change that a record in the drafts' folders of the data folder shows cut short. For the program
-    /// that holds the data folder, at its start, before the drafts are cleared.
-    static void undoInterrupted();
+    /// Undoes what a record in `folder` shows cut short, and removes the record once all is back and on disk, so that
+    /// the folder may be cleared. False, and logged, while a record stays there: one that cannot be wholly undone yet,
+    /// or one that this program did not write, which is never acted on.
+    [[nodiscard]] static bool undoLeftIn(const std::string& folder);
+
+    /// `undoLeftIn` for each folder of the data folder's drafts. For the program that holds the data folder, at its
+    /// start, before the drafts are cleared: the folders that it gives must stay as they are.
+    [[nodiscard]] static std::vector<std::string> undoInterrupted();
 
 private:
     struct Undone {
+        bool agrees = true; ///< The disk shows each stage as far as the record allows, so that it can be undone.
         bool wholly = true; ///< Every step is back.
         bool synced = true; ///< And on disk.
     };
 
     std::string record() const { return folder_ + "record"; }
     [[nodiscard]] bool writeRecord() const;
-    /// Undoes the stages before `end`.
-    Outcome giveUp(const char* fault, std::size_t end) const;
-    Undone undo(std::size_t end) const;
+    /// Why the record in the folder cannot be acted on; empty once its stages are read.
+    std::string readRecord();
+    /// Undoes every stage, as far as the disk shows each step taken.
+    Undone undo() const;
+    /// Removes the record, and puts that on disk.
+    [[nodiscard]] bool removeRecord() const;
+    Outcome giveUp(const char* fault) const;
 
     std::string folder_;
     std::vector<Stage> stages_;
