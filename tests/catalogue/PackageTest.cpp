@@ -388,8 +388,8 @@ TEST_F(PackageUpdateTest, AFailureAtAnyStepLeavesTheSongAsItWas)
     const std::set<std::string> foldersBefore = folders();
     const std::vector<std::string> calls = attemptUpdate({}).calls;
     ASSERT_GT(calls.size(), 20);
-    // Once its record is removed, the update stands. If that cannot be put on disk, it fails but stays, and what it
-    // replaced stays in the drafts until the next start.
+    // Once its record is removed, the update stands. If that cannot be put on disk, it fails but stays. Either way,
+    // what it replaced may stay in the drafts until the next start.
     const std::size_t standing =
         std::ranges::find_if(
             calls, [](const std::string& call) { return call.starts_with("remove ") && call.ends_with("/record"); }) -
@@ -398,11 +398,9 @@ TEST_F(PackageUpdateTest, AFailureAtAnyStepLeavesTheSongAsItWas)
     ASSERT_TRUE(installWithAnObstacle());
     for (std::size_t place = 0; place < calls.size(); ++place) {
         const bool unpacked = attemptUpdate({place}).unpacked;
-        if (place == standing + 1) {
-            EXPECT_FALSE(unpacked);
+        EXPECT_EQ(unpacked, place > standing + 1) << "at call " << place;
+        if (place >= standing + 1) {
             start();
-        }
-        if (unpacked || place == standing + 1) {
             EXPECT_EQ(tree(), treeOf(update())) << "at call " << place;
         } else {
             EXPECT_EQ(tree(), before) << "at call " << place;
@@ -465,6 +463,72 @@ TEST_F(PackageUpdateTest, TheWayBackBringsBackAllItCanAndNamesASongThatItLeavesW
                                      &journal::Entry::text, testing::HasSubstr("Song is left without its marker"))));
     start();
     EXPECT_EQ(tree(), before);
+}
+
+// Every moment at which a kill can leave an update cut short, with its record on disk, and then every call of the start
+// that undoes it, killed or failing in turn.
+TEST_F(PackageUpdateTest, TheStartThatUndoesACutShortUpdateSurvivesAKillOrAFailureAtEachOfItsCalls)
+{
+    const Tree before = tree();
+    const std::vector<std::string> calls = attemptUpdate({}).calls;
+    const auto place = [&](std::string_view kind, std::string_view ending) {
+        return std::ranges::find_if(
+                   calls, [&](const std::string& call) { return call.starts_with(kind) && call.ends_with(ending); }) -
+               calls.begin();
+    };
+    const std::size_t recorded = place("rename ", "/record") + 1;
+    const std::size_t standing = place("remove ", "/record");
+    ASSERT_LT(recorded, standing);
+
+    // The data folder as a cut leaves it, kept beside it to start from again.
+    const std::string data = folder.path();
+    const TempDir kept;
+    const auto keep = [&] {
+        fs::remove_all(kept.path());
+        fs::copy(data, kept.path(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    };
+    const auto restore = [&] {
+        fs::remove_all(data);
+        fs::copy(kept.path(), data, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    };
+    // The marker stands only over the old song or the new.
+    const auto whole = [&](const std::string& when) {
+        const Tree after = tree("Song");
+        EXPECT_TRUE(!after.contains("Song/offline.tamro") || after == before || after == treeOf(update())) << when;
+    };
+
+    for (std::size_t cut = recorded; cut <= standing; ++cut) {
+        ASSERT_TRUE(installWithAnObstacle());
+        ASSERT_TRUE(files::write(archive, zipOf(update())));
+        ASSERT_TRUE(killedAt(cut, [this] { (void)package::unpack(archive, root); })) << "cut at call " << cut;
+        keep();
+        std::size_t startCalls = 0;
+        {
+            const DiskCalls disk;
+            start();
+            startCalls = disk.calls().size();
+        }
+        ASSERT_EQ(tree(), before) << "cut at call " << cut;
+
+        for (std::size_t call = 0; call < startCalls; ++call) {
+            const std::string when = fmt::format("cut at call {}, the start's call {}", cut, call);
+            restore();
+            ASSERT_TRUE(killedAt(call, start)) << when;
+            whole(when + " killed");
+            start();
+            EXPECT_EQ(tree(), before) << when << " killed";
+
+            restore();
+            {
+                DiskCalls disk;
+                disk.failCall(call);
+                start();
+            }
+            whole(when + " failing");
+            start();
+            EXPECT_EQ(tree(), before) << when << " failing";
+        }
+    }
 }
 
 TEST_F(PackageTest, AMarkerThatCannotBeMovedFailsTheUpdateAndTheSongStays)

@@ -1,14 +1,18 @@
 #include "support/DiskCalls.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace sonarin::test {
@@ -21,6 +25,7 @@ struct Watch {
     std::vector<std::thread::id> callers;       ///< Of each call.
     std::map<std::string, std::size_t> failing; ///< Each kind from its place on.
     std::set<std::size_t> failingCalls;
+    std::optional<std::size_t> killAt;
 };
 
 Watch watch;
@@ -44,6 +49,8 @@ bool record(const std::string& kind, const std::string& arguments)
     const std::scoped_lock locked(watch.lock);
     if (!watch.on)
         return false;
+    if (watch.killAt == watch.calls.size())
+        kill(getpid(), SIGKILL);
     watch.calls.push_back(kind + ' ' + arguments);
     watch.callers.push_back(std::this_thread::get_id());
     const std::size_t place = watch.calls.size() - 1;
@@ -51,14 +58,14 @@ bool record(const std::string& kind, const std::string& arguments)
     return (failing != watch.failing.end() && place >= failing->second) || watch.failingCalls.contains(place);
 }
 
-template <typename Function, typename... Arguments>
-int pass(const char* kind, const std::string& arguments, Arguments... values)
+/// Records the call, and makes it unless it is to fail.
+int pass(const char* kind, const std::string& arguments, const auto& call)
 {
     if (record(kind, arguments)) {
         errno = EIO;
         return -1;
     }
-    return real<Function>(kind)(values...);
+    return call();
 }
 
 } // namespace
@@ -77,6 +84,7 @@ DiskCalls::~DiskCalls()
     watch.on = false;
     watch.failing.clear();
     watch.failingCalls.clear();
+    watch.killAt.reset();
 }
 
 std::vector<std::string> DiskCalls::calls() const
@@ -114,6 +122,28 @@ void DiskCalls::failCall(std::size_t place)
     watch.failingCalls.insert(place);
 }
 
+void DiskCalls::killAt(std::size_t place)
+{
+    const std::scoped_lock locked(watch.lock);
+    watch.killAt = place;
+}
+
+bool killedAt(std::size_t place, const std::function<void()>& work)
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        {
+            DiskCalls calls;
+            calls.killAt(place);
+            work();
+        }
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 } // namespace sonarin::test
 
 // They stand in front of the C library's, for the whole test program.
@@ -122,36 +152,57 @@ extern "C" {
 int fsync(int descriptor)
 {
     using namespace sonarin::test;
-    return pass<int(int)>("fsync", pathOf(descriptor), descriptor);
+    return pass("fsync", pathOf(descriptor), [&] { return real<int(int)>("fsync")(descriptor); });
 }
 
 int fdatasync(int descriptor)
 {
     using namespace sonarin::test;
-    return pass<int(int)>("fdatasync", pathOf(descriptor), descriptor);
+    return pass("fdatasync", pathOf(descriptor), [&] { return real<int(int)>("fdatasync")(descriptor); });
 }
 
 int syncfs(int descriptor)
 {
     using namespace sonarin::test;
-    return pass<int(int)>("syncfs", pathOf(descriptor), descriptor);
+    return pass("syncfs", pathOf(descriptor), [&] { return real<int(int)>("syncfs")(descriptor); });
 }
 
 int mkdir(const char* path, mode_t mode)
 {
     using namespace sonarin::test;
-    return pass<int(const char*, mode_t)>("mkdir", path, path, mode);
+    return pass("mkdir", path, [&] { return real<int(const char*, mode_t)>("mkdir")(path, mode); });
 }
 
 int rename(const char* from, const char* to)
 {
     using namespace sonarin::test;
-    return pass<int(const char*, const char*)>("rename", std::string(from) + ' ' + to, from, to);
+    return pass("rename", std::string(from) + ' ' + to,
+                [&] { return real<int(const char*, const char*)>("rename")(from, to); });
 }
 
+// Each way in which a name or a folder's contents may be removed is a removal.
 int remove(const char* path)
 {
     using namespace sonarin::test;
-    return pass<int(const char*)>("remove", path, path);
+    return pass("remove", path, [&] { return real<int(const char*)>("remove")(path); });
+}
+
+int unlink(const char* path)
+{
+    using namespace sonarin::test;
+    return pass("remove", path, [&] { return real<int(const char*)>("unlink")(path); });
+}
+
+int unlinkat(int folder, const char* path, int flags)
+{
+    using namespace sonarin::test;
+    const std::string named = folder == AT_FDCWD || path[0] == '/' ? path : pathOf(folder) + '/' + path;
+    return pass("remove", named, [&] { return real<int(int, const char*, int)>("unlinkat")(folder, path, flags); });
+}
+
+int rmdir(const char* path)
+{
+    using namespace sonarin::test;
+    return pass("remove", path, [&] { return real<int(const char*)>("rmdir")(path); });
 }
 }

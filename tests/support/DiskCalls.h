@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,8 +36,16 @@ public:
     /// places given before.
     void failCall(std::size_t place);
 
+    /// The process ends with SIGKILL just before the call that would stand at this place in `calls`, as a dying
+    /// battery would end it.
+    void killAt(std::size_t place);
+
 private:
     std::thread::id thread_ = std::this_thread::get_id();
 };
+
+/// Runs `work` in a process of its own, a copy of this one, that is killed just before its disk call at `place`, as
+/// `DiskCalls` counts them. False when it ended before it got that far.
+bool killedAt(std::size_t place, const std::function<void()>& work);
 
 } // namespace sonarin::test

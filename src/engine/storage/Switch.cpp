@@ -105,14 +105,15 @@ bool takeBack(const Switch::Step& step, const Asides& asides)
     return false;
 }
 
-/// Each that a step of the stage changes.
+/// Each that a step of the stage changes, and that is there: one that a step has removed is gone on disk once the
+/// folder that held it is synced, which holds that step's own name.
 std::vector<std::string> foldersOf(const Switch::Stage& stage)
 {
     std::set<std::string> folders;
     for (const Switch::Step& step : stage.steps)
         for (const std::string* path : {&step.from, &step.to})
-            if (!path->empty())
-                folders.insert(fs::path(*path).parent_path());
+            if (const std::string folder = fs::path(*path).parent_path(); !path->empty() && isThere(folder))
+                folders.insert(folder);
     return {folders.begin(), folders.end()};
 }
 
