@@ -131,6 +131,22 @@ protected:
         std::vector<std::string> calls; ///< To the disk.
     };
 
+    /// Where the first call of that kind whose arguments end so stands among the calls.
+    static std::size_t placeOf(const std::vector<std::string>& calls, std::string_view kind, std::string_view ending)
+    {
+        return std::ranges::find_if(
+                   calls, [&](const std::string& call) { return call.starts_with(kind) && call.ends_with(ending); }) -
+               calls.begin();
+    }
+
+    /// The disk as a kill just before that call of the update leaves it.
+    void cutShortAt(std::size_t call) const
+    {
+        ASSERT_TRUE(installWithAnObstacle());
+        ASSERT_TRUE(files::write(archive, zipOf(update())));
+        ASSERT_TRUE(killedAt(call, [this] { (void)package::unpack(archive, root); })) << "cut at call " << call;
+    }
+
     /// With the disk's calls at these places failing, and those of these kinds from these places on.
     Attempt attemptUpdate(const std::set<std::size_t>& failing,
                           const std::map<std::string, std::size_t>& kindsFailing = {}) const
@@ -390,10 +406,7 @@ TEST_F(PackageUpdateTest, AFailureAtAnyStepLeavesTheSongAsItWas)
     ASSERT_GT(calls.size(), 20);
     // Once its record is removed, the update stands. If that cannot be put on disk, it fails but stays. Either way,
     // what it replaced may stay in the drafts until the next start.
-    const std::size_t standing =
-        std::ranges::find_if(
-            calls, [](const std::string& call) { return call.starts_with("remove ") && call.ends_with("/record"); }) -
-        calls.begin();
+    const std::size_t standing = placeOf(calls, "remove ", "/record");
     ASSERT_TRUE(calls.at(standing + 1).starts_with("fsync "));
     ASSERT_TRUE(installWithAnObstacle());
     for (std::size_t place = 0; place < calls.size(); ++place) {
@@ -471,13 +484,8 @@ TEST_F(PackageUpdateTest, TheStartThatUndoesACutShortUpdateSurvivesAKillOrAFailu
 {
     const Tree before = tree();
     const std::vector<std::string> calls = attemptUpdate({}).calls;
-    const auto place = [&](std::string_view kind, std::string_view ending) {
-        return std::ranges::find_if(
-                   calls, [&](const std::string& call) { return call.starts_with(kind) && call.ends_with(ending); }) -
-               calls.begin();
-    };
-    const std::size_t recorded = place("rename ", "/record") + 1;
-    const std::size_t standing = place("remove ", "/record");
+    const std::size_t recorded = placeOf(calls, "rename ", "/record") + 1;
+    const std::size_t standing = placeOf(calls, "remove ", "/record");
     ASSERT_LT(recorded, standing);
 
     // The data folder as a cut leaves it, kept beside it to start from again.
@@ -498,9 +506,7 @@ TEST_F(PackageUpdateTest, TheStartThatUndoesACutShortUpdateSurvivesAKillOrAFailu
     };
 
     for (std::size_t cut = recorded; cut <= standing; ++cut) {
-        ASSERT_TRUE(installWithAnObstacle());
-        ASSERT_TRUE(files::write(archive, zipOf(update())));
-        ASSERT_TRUE(killedAt(cut, [this] { (void)package::unpack(archive, root); })) << "cut at call " << cut;
+        ASSERT_NO_FATAL_FAILURE(cutShortAt(cut));
         keep();
         std::size_t startCalls = 0;
         {
@@ -528,6 +534,50 @@ TEST_F(PackageUpdateTest, TheStartThatUndoesACutShortUpdateSurvivesAKillOrAFailu
             start();
             EXPECT_EQ(tree(), before) << when << " failing";
         }
+    }
+}
+
+// As a power cut may leave them, where the disk kept the removal of drafts but not that of the record that names them:
+// once the update stands, or once it is undone. What a step did is never taken from a draft that has gone.
+TEST_F(PackageUpdateTest, ARecordThatOutlivesItsDraftsNeverUndoesByGuess)
+{
+    const Tree before = tree();
+    const std::vector<std::string> calls = attemptUpdate({}).calls;
+    const std::size_t standing = placeOf(calls, "remove ", "/record");
+    const std::size_t firstIn = placeOf(calls, "rename ", " " + root + "Song/gfx/a.png") + 1;
+    ASSERT_LT(firstIn, standing);
+    std::size_t undone = 0;
+    {
+        ASSERT_NO_FATAL_FAILURE(cutShortAt(firstIn));
+        const DiskCalls disk;
+        start();
+        undone = placeOf(disk.calls(), "remove ", "/record");
+    }
+    const std::string drafts = folder / "drafts/song.zip.unpacking";
+
+    for (const bool updated : {true, false}) {
+        SCOPED_TRACE(updated ? "after the update" : "after its undo");
+        files::removeDirectory(drafts);
+        ASSERT_NO_FATAL_FAILURE(cutShortAt(updated ? standing : firstIn));
+        if (!updated) {
+            ASSERT_TRUE(killedAt(undone, start));
+        }
+        for (const std::string& file : files::list(drafts)) {
+            if (!file.ends_with("/record")) {
+                ASSERT_TRUE(files::remove(file));
+            }
+        }
+        // The song stands wholly new beside a record that the disk does not agree with, which stays, and is named;
+        // or it is wholly old, as its record has it.
+        Tree expected = before;
+        if (updated) {
+            expected = treeOf(update());
+            expected["../drafts/song.zip.unpacking/record"] = files::read(drafts + "/record").value();
+        }
+        journal::take();
+        start();
+        EXPECT_EQ(tree(), expected);
+        EXPECT_EQ(journal::take().size(), updated ? 1 : 0);
     }
 }
 

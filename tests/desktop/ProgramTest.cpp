@@ -10,11 +10,13 @@
 #include "support/Zip.h"
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include <atomic>
 #include <filesystem>
+#include <sstream>
 
 namespace sonarin::test {
 namespace {
@@ -267,23 +269,77 @@ protected:
         version = 2;
     }
 
-    /// From the data folder as the first version left it, with the library of faults, which watches the update's
-    /// steps and is given these switches too; up to the tap on the update.
-    void startTheUpdate(const std::vector<std::string>& switches)
+    /// The data folder as it was when `kept` was copied from it.
+    void restore(const TempDir& kept) const
     {
         std::filesystem::remove_all(data.path());
-        std::filesystem::copy(installedFolder.path(), data.path(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(kept.path(), data.path(), std::filesystem::copy_options::recursive);
+    }
+
+    /// The library of faults, which watches the update's steps, and is given these switches too.
+    std::vector<std::string> faultsWith(const std::vector<std::string>& switches) const
+    {
         files::remove(stepsLog);
         std::vector<std::string> environment = Program::withFaults();
         environment.insert(environment.end(), {fmt::format("{}=/SceneLagua|/a.zip.unpacking", faults::stepsWithin),
                                                fmt::format("{}={}", faults::stepsLog, stepsLog)});
         environment.insert(environment.end(), switches.begin(), switches.end());
-        launch({"--settings", settingsFile}, environment);
+        return environment;
+    }
+
+    /// From the data folder as the first version left it, with the faults; up to the tap on the update.
+    void startTheUpdate(const std::vector<std::string>& switches)
+    {
+        restore(installedFolder);
+        launch({"--settings", settingsFile}, faultsWith(switches));
         player.openThemeOf(song);
         player.touch("ButtonDownload.png");
     }
 
-    int stepsTaken() const { return static_cast<int>(std::ranges::count(files::read(stepsLog).value_or(""), '\n')); }
+    /// Waits for the update's end, or for the program's, as a fault may end it.
+    void awaitTheUpdateOrTheEnd()
+    {
+        try {
+            player.await("the update", [&] { return !player.shown("%"); });
+            program->ask("quit");
+        } catch (const std::runtime_error&) {
+            // Killed on the way.
+        }
+    }
+
+    std::vector<std::string> steps() const
+    {
+        std::vector<std::string> lines;
+        std::istringstream log(files::read(stepsLog).value_or(""));
+        for (std::string line; std::getline(log, line);)
+            lines.push_back(line);
+        return lines;
+    }
+
+    int stepsTaken() const { return static_cast<int>(steps().size()); }
+
+    /// The steps of a whole update, from 1, and the first of them that `wanted` picks.
+    int firstStepOfAWholeUpdate(const std::function<bool(const std::string&, const std::string&)>& wanted)
+    {
+        startTheUpdate({});
+        awaitTheUpdateOrTheEnd();
+        EXPECT_EQ(program->exitStatus(), 0) << program->output();
+        const std::vector<std::string> taken = steps();
+        for (std::size_t step = 1; step < taken.size(); ++step)
+            if (wanted(taken[step - 1], taken[step]))
+                return static_cast<int>(step + 1);
+        ADD_FAILURE() << "No such step among:\n" << fmt::format("{}", fmt::join(taken, "\n"));
+        return 0;
+    }
+
+    /// The song's files, which the marker may stand over only if they are wholly one version.
+    std::map<std::string, std::string> wholeOrWithoutItsMarker() const
+    {
+        const auto found = filesIn("files/SceneLagua");
+        EXPECT_TRUE(!found.contains("files/SceneLagua/offline.tamro") || found == installed(1) || found == installed(2))
+            << testing::PrintToString(found);
+        return found;
+    }
 
     /// Starts the program without faults, as the next start after a stop, and ends it.
     void startAgain()
@@ -317,12 +373,7 @@ TEST_F(ProgramUpdateTest, KilledAtAnyStepTheSongIsWhollyOldOrWhollyNewAfterTheNe
     while (!updated && moment < 200) {
         SCOPED_TRACE(fmt::format("killed at step {}", ++moment));
         startTheUpdate({fmt::format("{}={}", faults::killAt, moment)});
-        try {
-            player.await("the update", [&] { return !player.shown("%"); });
-            program->ask("quit");
-        } catch (const std::runtime_error&) {
-            // Killed on the way.
-        }
+        awaitTheUpdateOrTheEnd();
         updated = program->exitStatus().has_value();
         if (!updated) {
             ASSERT_EQ(stepsTaken(), moment) << "The kill comes at the step it names.";
@@ -365,6 +416,73 @@ TEST_F(ProgramUpdateTest, WhatIsPutInPlaceDuringAQuitOrInTheBackgroundIsRecorded
         EXPECT_EQ(filesIn("files/SceneLagua"), installed(2));
         EXPECT_EQ(storedVersion(), 2);
     }
+}
+
+// The update is cut short once its first new file is in place, and the start after it is killed at each of its own
+// steps in turn.
+TEST_F(ProgramUpdateTest, TheStartAfterACutShortUpdateIsKilledAtAnyStepAndTheNextStartUndoesTheUpdate)
+{
+    installTheFirstVersion();
+    const int cut = firstStepOfAWholeUpdate([](const std::string& step, const std::string&) {
+        const auto target = step.find("/files/SceneLagua/");
+        return step.starts_with("rename ") && target != std::string::npos &&
+               step.find(".unpacking/aside") == std::string::npos && step.find(".unpacking/") < target;
+    });
+    startTheUpdate({fmt::format("{}={}", faults::killAt, cut)});
+    awaitTheUpdateOrTheEnd();
+    ASSERT_FALSE(program->exitStatus()) << "The update was not cut short";
+    ASSERT_NE(wholeOrWithoutItsMarker(), installed(1));
+    const TempDir cutShort;
+    std::filesystem::copy(data.path(), cutShort.path(), std::filesystem::copy_options::recursive);
+
+    int moment = 0;
+    for (bool killed = true; killed && moment < 200;) {
+        SCOPED_TRACE(fmt::format("the start killed at step {}", ++moment));
+        restore(cutShort);
+        start({"--settings", settingsFile}, faultsWith({fmt::format("{}={}", faults::killAt, moment)}));
+        try {
+            player.awaitMenu();
+            program->ask("quit");
+        } catch (const std::runtime_error&) {
+            // Killed on the way.
+        }
+        killed = !program->exitStatus();
+        if (killed) {
+            ASSERT_EQ(stepsTaken(), moment) << "The kill comes at the step it names.";
+        }
+        wholeOrWithoutItsMarker();
+
+        startAgain();
+        EXPECT_EQ(filesIn("files/SceneLagua"), installed(1));
+        EXPECT_THAT(filesIn("drafts"), IsEmpty());
+        EXPECT_EQ(storedVersion(), 1);
+    }
+    EXPECT_GT(moment, 10) << "Every rename, removal and sync of the start was a step.";
+}
+
+// The first removal of what the update replaced waits, while the program goes on and is then killed.
+TEST_F(ProgramUpdateTest, TheVersionIsRecordedOnceTheUpdateStandsAndBeforeWhatItReplacedIsRemoved)
+{
+    installTheFirstVersion();
+    const int removal = firstStepOfAWholeUpdate([](const std::string& previous, const std::string& step) {
+        return previous.starts_with("fsync ") && step.starts_with("remove ") && !step.ends_with("/record");
+    });
+    const std::string hold = faultFiles / "hold";
+    ASSERT_TRUE(files::write(hold, ""));
+    startTheUpdate({fmt::format("{}={}", faults::holdAt, removal), fmt::format("{}={}", faults::holdWhile, hold)});
+    ASSERT_TRUE(waitUntil([&] { return program->ask("advance 0"), stepsTaken() >= removal; }));
+    ASSERT_THAT(steps().at(removal - 2), testing::MatchesRegex("fsync .*/a.zip.unpacking"));
+
+    EXPECT_TRUE(waitUntil([&] { return program->ask("advance 0"), storedVersion() == 2; }));
+    EXPECT_EQ(filesIn("files/SceneLagua"), installed(2));
+    EXPECT_THAT(filesIn("drafts"), testing::Not(IsEmpty())) << "What the update replaced is still there";
+    program.reset();
+    files::remove(hold);
+
+    startAgain();
+    EXPECT_EQ(filesIn("files/SceneLagua"), installed(2));
+    EXPECT_EQ(storedVersion(), 2);
+    EXPECT_THAT(filesIn("drafts"), IsEmpty());
 }
 
 TEST_F(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine)

@@ -111,7 +111,8 @@ int unlink(const char* path)
 
 int unlinkat(int folder, const char* path, int flags)
 {
-    reach("remove", path);
+    // By its whole path, as a folder's contents are removed by their names in it.
+    reach("remove", folder == AT_FDCWD || path[0] == '/' ? std::string(path) : pathOf(folder) + '/' + path);
     return real<int(int, const char*, int)>("unlinkat")(folder, path, flags);
 }
 

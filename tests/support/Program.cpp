@@ -48,7 +48,7 @@ Program::Program(const std::vector<std::string>& options, const std::string& nam
 
 Program::~Program()
 {
-    if (process_ == 0)
+    if (process_ == 0 || status_)
         return;
     kill(process_, SIGKILL);
     waitpid(process_, nullptr, 0);
@@ -63,13 +63,18 @@ std::vector<std::string> Program::withFaults()
                 "verify_asan_link_order=0"};
 }
 
-std::optional<int> Program::exitStatus()
+bool Program::ended()
 {
     int status = 0;
-    const bool ended = waitUntil([&] { return waitpid(process_, &status, WNOHANG) == process_; });
-    require(ended, "The program does not end:\n" + output());
-    process_ = 0;
-    return WIFEXITED(status) ? std::optional(WEXITSTATUS(status)) : std::nullopt;
+    if (!status_ && waitpid(process_, &status, WNOHANG) == process_)
+        status_ = status;
+    return status_.has_value();
+}
+
+std::optional<int> Program::exitStatus()
+{
+    require(waitUntil([this] { return ended(); }), "The program does not end:\n" + output());
+    return WIFEXITED(*status_) ? std::optional(WEXITSTATUS(*status_)) : std::nullopt;
 }
 
 std::string Program::output() const
@@ -100,9 +105,10 @@ Json Program::ask(const std::string& command)
 void Program::connectToConsole()
 {
     constexpr std::string_view notice = "The console listens on 127.0.0.1:";
-    const bool listens = waitUntil([&] { return output().find(notice) != std::string::npos; });
+    const bool listens = waitUntil([&] { return output().find(notice) != std::string::npos || ended(); });
     const std::string log = output();
-    require(listens, "The console does not open:\n" + log);
+    require(listens && log.find(notice) != std::string::npos,
+            (status_ ? "The program ended before its console opened:\n" : "The console does not open:\n") + log);
     const auto port = static_cast<std::uint16_t>(std::stoi(log.substr(log.find(notice) + notice.size())));
 
     console_ = connectTo(port);

@@ -38,9 +38,12 @@ public:
 
 private:
     void connectToConsole();
+    /// Whether it has ended, keeping how, without waiting.
+    bool ended();
 
     TempDir folder_;
     pid_t process_ = 0;
+    std::optional<int> status_; ///< Once it has ended, as `waitpid` gives it.
     Socket console_{-1};
 };
 
