@@ -56,6 +56,7 @@ bool SongApp::onLaunched()
     setUpDesignSpace();
 
     TamroAds::startAfresh();
+    SongsVar::startAfresh();
     NativeAds::initWithAdspotID(settings().nativeAds.spot);
     handOutOfflineAd();
     store::setInt("APP_VERSION", appVersion);

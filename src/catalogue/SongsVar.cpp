@@ -35,6 +35,16 @@ void checkForNewerApp(const Catalogue& catalogue)
 
 } // namespace
 
+void SongsVar::startAfresh()
+{
+    SongsData.clear();
+    shouldExit = false;
+    _jsonData.clear();
+    for (std::unique_ptr<Downloader>& downloader : _downloader)
+        downloader.reset();
+    _isDownloading = {};
+}
+
 void SongsVar::registerSongs()
 {
     _jsonData = files::read(files::exists(catalogueFile()) ? catalogueFile() : "default/data.json").value_or("");

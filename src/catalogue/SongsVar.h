@@ -25,6 +25,10 @@ public:
 
     SongsVar() = delete;
 
+    /// At launch. A launch after an earlier one in the same process, as the Java side may make, finds nothing of that
+    /// run's: no songs, no download under way, no update that would end the app.
+    static void startAfresh();
+
     /// In catalogue order.
     static inline std::vector<SONG_STRUCT> SongsData;
 

@@ -86,7 +86,7 @@ TEST_F(SongsVarTest, AnOptionalUpdateOnlyAsks)
     EXPECT_FALSE(sceneManager().paused() || sceneManager().ended());
 }
 
-TEST_F(SongsVarTest, AForcedUpdateHaltsTheAppAndEndsItAtItsReturn)
+TEST_F(SongsVarTest, AForcedUpdateHaltsTheAppAndEndsThatRunAtItsReturn)
 {
     registerSongs(R"({"app_version": 2, "forced_update": 1, "songs": [{}]})");
     EXPECT_THAT(javaCalls("showDialogUpdate"), ElementsAre("(true)"));
@@ -98,6 +98,11 @@ TEST_F(SongsVarTest, AForcedUpdateHaltsTheAppAndEndsItAtItsReturn)
     EXPECT_FALSE(sceneManager().ended());
     engine().enterForeground();
     EXPECT_TRUE(sceneManager().ended());
+
+    launchApp(); // The Java side starts the app again in the same process; only its own catalogue may end it.
+    engine().enterBackground();
+    engine().enterForeground();
+    EXPECT_FALSE(sceneManager().ended());
 }
 
 TEST_F(SongsVarTest, EachIconReachesItsOwnFileWhateverTheCodename)

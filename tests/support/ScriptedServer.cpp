@@ -87,10 +87,17 @@ std::vector<std::string> ScriptedServer::targets(const std::string& path)
     return targets_[path];
 }
 
+std::vector<std::string> ScriptedServer::targets()
+{
+    const std::lock_guard lock(mutex_);
+    return arrivals_;
+}
+
 void ScriptedServer::respond(const httplib::Request& request, httplib::Response& response)
 {
     std::unique_lock lock(mutex_);
     targets_[request.path].push_back(request.target);
+    arrivals_.push_back(request.target);
     const auto handler = handlers_[request.path];
     lock.unlock();
 

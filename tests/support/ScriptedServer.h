@@ -51,6 +51,8 @@ public:
     /// What each request for the path has asked for, with its query.
     std::vector<std::string> targets(const std::string& path);
     int requests(const std::string& path) { return static_cast<int>(targets(path).size()); }
+    /// What every request has asked for, in the order in which they came.
+    std::vector<std::string> targets();
 
 private:
     void respond(const httplib::Request& request, httplib::Response& response);
@@ -58,6 +60,7 @@ private:
     std::mutex mutex_;
     std::map<std::string, httplib::Server::Handler> handlers_;
     std::map<std::string, std::vector<std::string>> targets_;
+    std::vector<std::string> arrivals_;
     std::map<std::string, std::int64_t> sent_;
     TestServer server_; ///< Last, so that its threads end before what they use.
 };
