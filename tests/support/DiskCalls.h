@@ -9,7 +9,7 @@ namespace sonarin::test {
 
 /// The calls by which the process puts files on disk, names, removes and makes them, while one of these lives, as in
 /// "fsync /a/b", "rename /a/b.part0 /a/b", "remove /a/b" and "mkdir /a". A kind of call, or one call, can be made to
-/// fail, as on a failing disk.
+/// fail, as on a failing disk, or to wait, as on a disk that has stalled.
 class DiskCalls {
 public:
     DiskCalls();
@@ -34,6 +34,12 @@ public:
     /// The call that will stand at this place in `calls` fails with an input or output error, as do those of any
     /// places given before.
     void failCall(std::size_t place);
+
+    /// Calls of that kind whose arguments hold `text` wait until `release` or the end of this object; a call that waits
+    /// is in `calls` already.
+    void hold(const std::string& kind, const std::string& text);
+
+    void release();
 
 private:
     std::thread::id thread_ = std::this_thread::get_id();
