@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -26,6 +27,8 @@ struct Watch {
     std::map<std::string, std::size_t> failing; ///< Each kind from its place on.
     std::set<std::size_t> failingCalls;
     std::optional<std::size_t> killAt;
+    std::map<std::string, std::string> holding; ///< Each kind whose calls wait while their arguments hold the text.
+    std::condition_variable released;
 };
 
 Watch watch;
@@ -43,10 +46,10 @@ Function* real(const char* name)
     return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
 }
 
-/// Records the call, and tells whether it is to fail.
+/// Records the call, waits while it is held, and tells whether it is to fail.
 bool record(const std::string& kind, const std::string& arguments)
 {
-    const std::scoped_lock locked(watch.lock);
+    std::unique_lock locked(watch.lock);
     if (!watch.on)
         return false;
     if (watch.killAt == watch.calls.size())
@@ -55,7 +58,13 @@ bool record(const std::string& kind, const std::string& arguments)
     watch.callers.push_back(std::this_thread::get_id());
     const std::size_t place = watch.calls.size() - 1;
     const auto failing = watch.failing.find(kind);
-    return (failing != watch.failing.end() && place >= failing->second) || watch.failingCalls.contains(place);
+    const bool fails =
+        (failing != watch.failing.end() && place >= failing->second) || watch.failingCalls.contains(place);
+    watch.released.wait(locked, [&] {
+        const auto held = watch.holding.find(kind);
+        return held == watch.holding.end() || arguments.find(held->second) == std::string::npos;
+    });
+    return fails;
 }
 
 /// Records the call, and makes it unless it is to fail.
@@ -85,6 +94,8 @@ DiskCalls::~DiskCalls()
     watch.failing.clear();
     watch.failingCalls.clear();
     watch.killAt.reset();
+    watch.holding.clear();
+    watch.released.notify_all();
 }
 
 std::vector<std::string> DiskCalls::calls() const
@@ -120,6 +131,19 @@ void DiskCalls::failCall(std::size_t place)
 {
     const std::scoped_lock locked(watch.lock);
     watch.failingCalls.insert(place);
+}
+
+void DiskCalls::hold(const std::string& kind, const std::string& text)
+{
+    const std::scoped_lock locked(watch.lock);
+    watch.holding[kind] = text;
+}
+
+void DiskCalls::release()
+{
+    const std::scoped_lock locked(watch.lock);
+    watch.holding.clear();
+    watch.released.notify_all();
 }
 
 void DiskCalls::killAt(std::size_t place)

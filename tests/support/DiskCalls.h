@@ -10,7 +10,7 @@ namespace sonarin::test {
 
 /// The calls by which the process puts files on disk, names, removes and makes them, while one of these lives, as in
 /// "fsync /a/b", "rename /a/b.part0 /a/b", "remove /a/b" and "mkdir /a". A kind of call, or one call, can be made to
-/// fail, as on a failing disk.
+/// fail, as on a failing disk, or to wait, as on a disk that has stalled, and the process can be killed at one.
 class DiskCalls {
 public:
     DiskCalls();
@@ -39,6 +39,12 @@ public:
     /// The process ends with SIGKILL just before the call that would stand at this place in `calls`, as a dying
     /// battery would end it.
     void killAt(std::size_t place);
+
+    /// Calls of that kind whose arguments hold `text` wait until `release` or the end of this object; a call that waits
+    /// is in `calls` already.
+    void hold(const std::string& kind, const std::string& text);
+
+    void release();
 
 private:
     std::thread::id thread_ = std::this_thread::get_id();

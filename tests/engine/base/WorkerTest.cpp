@@ -3,9 +3,9 @@
 #include "engine/base/Journal.h"
 #include "faults/Faults.h"
 #include "support/TempDir.h"
+#include "support/TwoCores.h"
 
 #include <gmock/gmock.h>
-#include <sched.h>
 
 #include <atomic>
 #include <cerrno>
@@ -18,27 +18,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// Holds the process to two of the cores that it may run on, as on a two-core phone. Before the first task, since the
-/// pool takes its size from them then.
-void keepToTwoCores()
-{
-    cpu_set_t usable;
-    CPU_ZERO(&usable);
-    ASSERT_EQ(sched_getaffinity(0, sizeof usable, &usable), 0);
-    cpu_set_t two;
-    CPU_ZERO(&two);
-    for (int core = 0, kept = 0; core < CPU_SETSIZE && kept < 2; ++core) {
-        if (CPU_ISSET(core, &usable)) {
-            CPU_SET(core, &two);
-            ++kept;
-        }
-    }
-    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
-}
-
 TEST(WorkerTest, OnTwoCoresWhatIsReadAheadIsReadOnAWorkerWhileLongWorkRuns)
 {
-    ASSERT_NO_FATAL_FAILURE(keepToTwoCores());
+    // Before the first task, since the pool takes its size from the cores then.
+    const TwoCores twoCores;
+    ASSERT_TRUE(twoCores.held());
     std::promise<bool> alone;
     std::atomic<bool> secondStarted = false;
     worker::post([&] {

@@ -1,3 +1,4 @@
+#include "engine/base/Worker.h"
 #include "engine/net/Net.h"
 #include "engine/storage/Store.h"
 #include "scenes/songs/SongTable.h"
@@ -5,12 +6,17 @@
 #include "services/TamroAudio.h"
 #include "support/DiskCalls.h"
 #include "support/MenuTest.h"
+#include "support/TwoCores.h"
 #include "support/Zip.h"
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <random>
 #include <semaphore>
+#include <thread>
 
 namespace sonarin::test {
 namespace {
@@ -146,6 +152,50 @@ TEST_F(SongsPageTest, NoFrameWaitsForTheDiskWhileASongArrivesAndUnpacks)
     EXPECT_TRUE(SongsVar::isInstalled("a"));
     EXPECT_THAT(disk.calls(), testing::Contains(HasSubstr("offline.tamro")));
     EXPECT_THAT(disk.callsOnThisThread(), IsEmpty());
+}
+
+TEST_F(SongsPageTest, OnTwoCoresWhatIsReadAheadIsReadOnAWorkerWhileASongUnpacks)
+{
+    // The pool takes its size from the cores at its first task, which an earlier test in this process may have given
+    // it, so the case runs in a process started afresh, which keeps to the cores of this one from its start.
+    const TwoCores twoCores;
+    ASSERT_TRUE(twoCores.held());
+    const auto fault = [this]() -> const char* {
+        openMenu({song("a")});
+        openList();
+        server.serve("/Rivar/a.zip", package);
+        // The unpacking waits at its folder of drafts, as a large song's takes its time.
+        DiskCalls disk;
+        disk.hold("mkdir", "a.zip.unpacking");
+        tap(firstTile);
+        const auto held =
+            testing::Contains(testing::AllOf(testing::StartsWith("mkdir "), HasSubstr("a.zip.unpacking")));
+        if (!waitUntil([&] { return testing::Value(disk.calls(), held); }))
+            return "The song did not start to unpack";
+
+        std::promise<void> read;
+        Ahead<std::thread::id> picture([&] {
+            read.set_value();
+            return std::this_thread::get_id();
+        });
+        picture.start();
+        const bool readAhead = read.get_future().wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        disk.release();
+        if (const bool onAWorker = picture.get() != std::this_thread::get_id(); !readAhead || !onAWorker)
+            return "Nothing was read ahead on a worker while the song unpacked";
+        if (!waitUntil([] { return !SongsVar::isDownloading("a"); }) || !SongsVar::isInstalled("a"))
+            return "The song was not installed once its unpacking went on";
+        return nullptr;
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const char* found = fault();
+            std::fputs(found ? found : "", stderr);
+            std::_Exit(found ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, "fast");
 }
 
 TEST_F(SongsPageTest, AFailedUpdateKeepsTheSongAndCanBeTriedAgainUntilItIsIn)
