@@ -353,23 +353,37 @@ TEST_F(PackageTest, WhatAStartWouldUndoAndEveryNameAreOnDiskBeforeTheMarker)
 
     const auto markerIn = renameTo([&](const std::string& to) { return to == marker; });
     const auto recordIn = renameTo([](const std::string& to) { return to.ends_with("/record"); });
-    const auto firstOut =
-        find(0, calls.size(), [&](const Call& call) { return call.kind == "rename" && !inDrafts(call.path); });
+    const auto firstOut = find(0, calls.size(), [&](const Call& call) {
+        return call.kind != "fsync" && (!inDrafts(call.path) || (!call.to.empty() && !inDrafts(call.to)));
+    });
     ASSERT_TRUE(markerIn && recordIn && firstOut);
+    const std::string recordFolder = parent(calls[*recordIn].to);
+    const auto recordFolderMade =
+        find(0, calls.size(), [&](const Call& call) { return call.kind == "mkdir" && call.path == recordFolder; });
+    ASSERT_TRUE(recordFolderMade);
 
-    // The record of what moves where is on disk before the first name changes.
+    // The record of what moves where, its name and its folder's are on disk before anything outside the drafts
+    // changes.
     EXPECT_TRUE(syncOf(calls[*recordIn].path, 0, *recordIn)) << "the record's data";
-    EXPECT_TRUE(syncOf(parent(calls[*recordIn].to), *recordIn, *firstOut)) << "the record's name";
+    EXPECT_TRUE(syncOf(recordFolder, *recordIn, *firstOut)) << "the record's name";
+    EXPECT_TRUE(syncOf(drafts, *recordFolderMade, *firstOut)) << "the name of the record's folder";
 
-    // The old marker is gone on disk, and where it went, before any other file of the song changes.
+    // The old marker is gone on disk, and where it went, before any file of the song changes.
     const auto markerAside = find(0, calls.size(), [&](const Call& call) { return call.path == marker; });
     ASSERT_TRUE(markerAside);
-    const auto nextChange = find(*markerAside + 1, calls.size(), [&](const Call& call) {
-        return call.kind == "rename" && (!inDrafts(call.path) || !inDrafts(call.to));
-    });
-    ASSERT_TRUE(nextChange);
-    EXPECT_TRUE(syncOf(parent(marker), *markerAside, *nextChange));
-    EXPECT_TRUE(syncOf(parent(calls[*markerAside].to), *markerAside, *nextChange));
+    const auto markerGone = std::max(syncOf(parent(marker), *markerAside, calls.size()),
+                                     syncOf(parent(calls[*markerAside].to), *markerAside, calls.size()));
+    ASSERT_TRUE(markerGone && syncOf(parent(marker), *markerAside, calls.size()));
+    std::set<std::string> songFiles;
+    for (const auto& [name, content] : treeOf(song("old")))
+        songFiles.insert(root + name);
+    for (const auto& [name, content] : entries)
+        songFiles.insert(root + name);
+    songFiles.erase(marker);
+    for (std::size_t place = 0; place < *markerGone; ++place)
+        EXPECT_FALSE(calls[place].kind == "rename" &&
+                     (songFiles.contains(calls[place].path) || songFiles.contains(calls[place].to)))
+            << calls[place].path << " changes before the old marker is gone on disk";
 
     // Each file is on disk before it takes its name, and each folder that gained or lost a name before the marker.
     int placed = 0;
