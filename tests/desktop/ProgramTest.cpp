@@ -376,14 +376,15 @@ TEST_F(ProgramUpdateTest, KilledAtAnyStepTheSongIsWhollyOldOrWhollyNewAfterTheNe
         awaitTheUpdateOrTheEnd();
         updated = program->exitStatus().has_value();
         if (!updated) {
-            ASSERT_EQ(stepsTaken(), moment) << "The kill comes at the step it names.";
+            ASSERT_EQ(stepsTaken(), moment) << "The kill comes at the step it names, after these:\n"
+                                            << fmt::format("{}", fmt::join(steps(), "\n"));
         }
 
         startAgain();
         const auto after = filesIn("files/SceneLagua");
-        ASSERT_TRUE(after == installed(1) || after == installed(2));
+        ASSERT_THAT(after, testing::AnyOf(installed(1), installed(2)));
         // The store keeps a version only once the update stands; a kill just after may leave it at the old one.
-        EXPECT_TRUE(storedVersion() == 1 || after == installed(2));
+        EXPECT_TRUE(storedVersion() == 1 || after == installed(2)) << "The store has version " << storedVersion();
         EXPECT_THAT(filesIn("drafts"), IsEmpty());
     }
     EXPECT_TRUE(updated);
@@ -448,7 +449,8 @@ TEST_F(ProgramUpdateTest, TheStartAfterACutShortUpdateIsKilledAtAnyStepAndTheNex
         }
         killed = !program->exitStatus();
         if (killed) {
-            ASSERT_EQ(stepsTaken(), moment) << "The kill comes at the step it names.";
+            ASSERT_EQ(stepsTaken(), moment) << "The kill comes at the step it names, after these:\n"
+                                            << fmt::format("{}", fmt::join(steps(), "\n"));
         }
         wholeOrWithoutItsMarker();
 

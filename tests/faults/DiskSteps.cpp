@@ -6,16 +6,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <string_view>
 
 namespace {
 
-std::atomic<long> seen = 0;
+/// Steps are counted, logged and stopped at one at a time, so that a kill at a step comes after every earlier step has
+/// been logged, whichever thread took it.
+std::mutex stepping;
+long seen = 0; ///< Guarded by `stepping`.
 
 std::string_view variable(const char* name)
 {
@@ -51,12 +54,8 @@ void reach(const char* kind, const std::string& paths)
 {
     if (!isWatched(paths))
         return;
+    std::unique_lock taking(stepping);
     const long place = ++seen;
-    const long killAt = number(sonarin::faults::killAt);
-    // A call of another thread that comes later is never made.
-    if (killAt > 0 && place > killAt)
-        for (;;)
-            pause();
     if (const std::string_view log = variable(sonarin::faults::stepsLog); !log.empty()) {
         const std::string line = std::string(kind) + ' ' + paths + '\n';
         const int file = open(std::string(log).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
@@ -65,11 +64,13 @@ void reach(const char* kind, const std::string& paths)
             close(file);
         }
     }
-    if (place == killAt) {
+    // Holding `stepping`, so that no later step of any thread is taken.
+    if (place == number(sonarin::faults::killAt)) {
         kill(getpid(), SIGKILL);
         for (;;)
             pause();
     }
+    taking.unlock();
     if (place == number(sonarin::faults::holdAt))
         while (sonarin::faults::holds(sonarin::faults::holdWhile))
             usleep(10'000);

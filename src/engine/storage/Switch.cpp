@@ -105,8 +105,8 @@ bool takeBack(const Switch::Step& step, const Asides& asides)
     return false;
 }
 
-/// Each that a step of the stage changes, and that is there: one that a step has removed is gone on disk once the
-/// folder that held it is synced, which holds that step's own name.
+/// Each folder that a step of the stage changes and that still stands. A folder that a step took back needs none: it is
+/// gone on disk once the folder that held it is synced, which that same step changes.
 std::vector<std::string> foldersOf(const Switch::Stage& stage)
 {
     std::set<std::string> folders;
