@@ -9,8 +9,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
+#include <string>
 #include <thread>
 
 namespace sonarin::test {
@@ -20,11 +23,12 @@ using namespace std::chrono_literals;
 
 /// Holds the process to two of the cores that it may run on, as on a two-core phone. Before the first task, since the
 /// pool takes its size from them then.
-void keepToTwoCores()
+bool keepToTwoCores()
 {
     cpu_set_t usable;
     CPU_ZERO(&usable);
-    ASSERT_EQ(sched_getaffinity(0, sizeof usable, &usable), 0);
+    if (sched_getaffinity(0, sizeof usable, &usable) != 0)
+        return false;
     cpu_set_t two;
     CPU_ZERO(&two);
     for (int core = 0, kept = 0; core < CPU_SETSIZE && kept < 2; ++core) {
@@ -33,12 +37,14 @@ void keepToTwoCores()
             ++kept;
         }
     }
-    ASSERT_EQ(sched_setaffinity(0, sizeof two, &two), 0);
+    return sched_setaffinity(0, sizeof two, &two) == 0;
 }
 
-TEST(WorkerTest, OnTwoCoresWhatIsReadAheadIsReadOnAWorkerWhileLongWorkRuns)
+/// What goes wrong when something is read ahead while long work runs on two cores, or an empty text when nothing does.
+std::string faultOfReadingAheadOnTwoCores()
 {
-    ASSERT_NO_FATAL_FAILURE(keepToTwoCores());
+    if (!keepToTwoCores())
+        return "Cannot keep the process to two cores";
     std::promise<bool> alone;
     std::atomic<bool> secondStarted = false;
     worker::post([&] {
@@ -46,7 +52,8 @@ TEST(WorkerTest, OnTwoCoresWhatIsReadAheadIsReadOnAWorkerWhileLongWorkRuns)
         alone.set_value(!secondStarted);
     });
     worker::post([&] { secondStarted = true; });
-    ASSERT_TRUE(alone.get_future().get()) << "The pool has more than one thread for short work";
+    if (!alone.get_future().get())
+        return "The pool has more than one thread for short work";
 
     // As a large package that unpacks.
     std::promise<void> release;
@@ -63,11 +70,27 @@ TEST(WorkerTest, OnTwoCoresWhatIsReadAheadIsReadOnAWorkerWhileLongWorkRuns)
     picture.start();
     const bool readAhead = read.get_future().wait_for(10s) == std::future_status::ready;
     release.set_value();
-    EXPECT_TRUE(readAhead);
-    EXPECT_NE(picture.get(), std::this_thread::get_id());
-
+    if (!readAhead)
+        return "What is read ahead waits for the long work";
+    if (picture.get() == std::this_thread::get_id())
+        return "What is read ahead is read on the thread that asks for it";
     worker::waitUntilIdle();
-    EXPECT_TRUE(longWorkEnded);
+    return longWorkEnded ? "" : "The long work has not ended once the pool is idle";
+}
+
+TEST(WorkerTest, OnTwoCoresWhatIsReadAheadIsReadOnAWorkerWhileLongWorkRuns)
+{
+    // In a process started afresh, since the pool takes its size from the cores at its first task, which an earlier
+    // test in this one may have given it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string fault = faultOfReadingAheadOnTwoCores();
+            std::fputs(fault.c_str(), stderr);
+            std::exit(fault.empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, "fast");
 }
 
 TEST(WorkerTest, TasksRunWhileThreadsCannotStartAndOnWorkersOnceTheyCan)
