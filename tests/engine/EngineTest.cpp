@@ -10,6 +10,7 @@
 #include "support/OwnDisk.h"
 #include "support/TempDir.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sched.h>
 #include <sys/stat.h>
@@ -17,9 +18,11 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <list>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace sonarin::test {
@@ -184,35 +187,56 @@ TEST_F(EngineOnAFolderTest, DraftsThatCannotBeWrittenAreNamedOnceAtTheStartAndEa
     };
 
     // Each case in a process started afresh, since the store's writer that an earlier test started in this one would
-    // not come along into a fork. There, the fixture makes a folder of its own, which the case then removes.
+    // not come along into a fork. There, the fixture makes a folder of its own, which the case then removes. A case
+    // that this system cannot set up ends with `cannotRunHere`, and the test is skipped after the others have run.
+    constexpr int cannotRunHere = 77;
+    std::string notRun;
+    const auto cannotRun = [&](const std::string& what, const std::string& lack) {
+        notRun += fmt::format("{}The case \"{}\" cannot run, as this system has no {}.", notRun.empty() ? "" : " ",
+                              what, lack);
+    };
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto inAFreshProcess = [&](const char* what, const std::function<int()>& check) {
+    const auto inAFreshProcess = [&](const std::string& what, const std::string& lack,
+                                     const std::function<int()>& check) {
+        int found = -1;
+        const auto ranOrCouldNot = [&](int status) {
+            found = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            return found == 0 || found == cannotRunHere;
+        };
         EXPECT_EXIT(
             {
-                const int found = check();
+                const int checked = check();
                 setImmutable(drafts, false);
                 chmod(drafts.c_str(), 0755);
                 files::removeDirectory(data.path());
-                std::exit(found);
+                std::exit(checked);
             },
-            testing::ExitedWithCode(0), "")
+            ranOrCouldNot, "")
             << what << ". 1: not named at the start, 2: not named by the write";
+        if (found == cannotRunHere)
+            cannotRun(what, lack);
     };
+    const auto onItsOwnDisk = [&](const std::string& folder, const std::function<int()>& check) {
+        return onASmallDisk(folder, "size=1m", check).value_or(cannotRunHere);
+    };
+
     if (setImmutable(drafts, true))
-        inAFreshProcess("immutable",
+        inAFreshProcess("immutable", "immutable files",
                         [&] { return startAndChange("Operation not permitted", "Operation not permitted"); });
+    else
+        cannotRun("immutable", "immutable files");
     setImmutable(drafts, false);
     chmod(drafts.c_str(), 0555);
-    inAFreshProcess("unwritable", [&] {
-        return unshare(CLONE_NEWUSER) == 0 ? startAndChange("Permission denied", "Permission denied") : 0;
+    inAFreshProcess("unwritable", "user namespaces", [&] {
+        return unshare(CLONE_NEWUSER) == 0 ? startAndChange("Permission denied", "Permission denied") : cannotRunHere;
     });
     chmod(drafts.c_str(), 0755);
-    inAFreshProcess("on another disk", [&] {
-        return onASmallDisk(drafts, "size=1m",
-                            [&] { return startAndChange("another disk", "Invalid cross-device link"); })
-            .value_or(0);
+    inAFreshProcess("on another disk", "memory disks that a test may mount", [&] {
+        return onItsOwnDisk(drafts, [&] { return startAndChange("another disk", "Invalid cross-device link"); });
     });
     GTEST_FLAG_SET(death_test_style, "fast");
+    if (!notRun.empty())
+        GTEST_SKIP() << notRun;
 }
 
 TEST_F(EngineOnAFolderTest, RefusesALockThatIsALink)
