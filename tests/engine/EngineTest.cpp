@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <functional>
@@ -24,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sonarin::test {
 namespace {
@@ -166,22 +168,31 @@ TEST_F(EngineOnAFolderTest, ItsStartClearsWhatKillsLeftAndFollowsNoLink)
 TEST_F(EngineOnAFolderTest, DraftsThatCannotBeWrittenAreNamedOnceAtTheStartAndEachFailedWriteSaysWhy)
 {
     const std::string drafts = data / "drafts/";
-    ASSERT_TRUE(files::createDirectories(drafts) && files::createDirectories(data / "files"));
+    const std::string songs = data / "files/";
+    ASSERT_TRUE(files::createDirectories(drafts) && files::createDirectories(songs));
     ASSERT_TRUE(files::write(data / "lock", "") && files::write(data / "store.json", R"({"kept": 1})"));
-    // What the start and a change to the store log, by the exit status: 0 when each names its reason.
-    const auto startAndChange = [&](std::string_view reason, std::string_view writeReason) {
+    // What the start and a change to the store log, by the exit status: 0 when the start names the drafts and each of
+    // `named`, and the change fails for `writeReason`, or else is written, the start having said nothing of the store.
+    const auto startAndChange = [&](const std::vector<std::string_view>& named,
+                                    std::optional<std::string_view> writeReason) {
         journal::take();
         std::optional<Engine> engine(std::in_place, options());
         engine->openWindow("test");
         const auto atStart = journal::take();
+        const auto says = [](std::string_view text, std::string_view part) {
+            return text.find(part) != std::string_view::npos;
+        };
         if (atStart.size() != 1 || !atStart[0].text.starts_with(drafts) ||
-            atStart[0].text.find(reason) == std::string::npos || store::getInt("kept") != 1)
+            !std::ranges::all_of(named, [&](std::string_view part) { return says(atStart[0].text, part); }) ||
+            (!writeReason && says(atStart[0].text, "the store")) || store::getInt("kept") != 1)
             return 1;
         store::setInt("changed", 1);
         engine->advance(0);
         const auto written = journal::take();
+        if (!writeReason)
+            return written.empty() && stored("changed") == 1 ? 0 : 2;
         return written.size() == 1 && written[0].text.starts_with("Cannot write " + data / "store.json") &&
-                       written[0].text.find(writeReason) != std::string::npos
+                       says(written[0].text, *writeReason)
                    ? 0
                    : 2;
     };
@@ -212,7 +223,7 @@ TEST_F(EngineOnAFolderTest, DraftsThatCannotBeWrittenAreNamedOnceAtTheStartAndEa
                 std::exit(checked);
             },
             ranOrCouldNot, "")
-            << what << ". 1: not named at the start, 2: not named by the write";
+            << what << ". 1: not named at the start, 2: not named by the write, or the store not written";
         if (found == cannotRunHere)
             cannotRun(what, lack);
     };
@@ -221,18 +232,28 @@ TEST_F(EngineOnAFolderTest, DraftsThatCannotBeWrittenAreNamedOnceAtTheStartAndEa
     };
 
     if (setImmutable(drafts, true))
-        inAFreshProcess("immutable", "immutable files",
-                        [&] { return startAndChange("Operation not permitted", "Operation not permitted"); });
+        inAFreshProcess("immutable", "immutable files", [&] {
+            return startAndChange({"Operation not permitted", "download", "every change to the store"},
+                                  "Operation not permitted");
+        });
     else
         cannotRun("immutable", "immutable files");
     setImmutable(drafts, false);
     chmod(drafts.c_str(), 0555);
     inAFreshProcess("unwritable", "user namespaces", [&] {
-        return unshare(CLONE_NEWUSER) == 0 ? startAndChange("Permission denied", "Permission denied") : cannotRunHere;
+        return unshare(CLONE_NEWUSER) == 0
+                   ? startAndChange({"Permission denied", "download", "every change to the store"}, "Permission denied")
+                   : cannotRunHere;
     });
     chmod(drafts.c_str(), 0755);
     inAFreshProcess("on another disk", "memory disks that a test may mount", [&] {
-        return onItsOwnDisk(drafts, [&] { return startAndChange("another disk", "Invalid cross-device link"); });
+        return onItsOwnDisk(drafts, [&] {
+            return startAndChange({"another disk", songs, "download", "every change to the store"},
+                                  "Invalid cross-device link");
+        });
+    });
+    inAFreshProcess("the songs on another disk", "memory disks that a test may mount", [&] {
+        return onItsOwnDisk(songs, [&] { return startAndChange({"another disk", songs, "download"}, {}); });
     });
     GTEST_FLAG_SET(death_test_style, "fast");
     if (!notRun.empty())

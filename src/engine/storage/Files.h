@@ -25,8 +25,8 @@ const std::string& writablePath();
 std::string draftFolderFor(const std::string& destination);
 
 /// Empties the data folder's drafts, following no link, as only a killed process can have left them, and logs an error
-/// when they cannot be written or lie on another disk than the writable folder. For the program that holds the data
-/// folder, before anything is written there.
+/// when they cannot be written or lie on another disk than the writable folder or the data folder. For the program that
+/// holds the data folder, before anything is written there.
 void clearDrafts();
 
 /// The absolute path by which other libraries open the file.
