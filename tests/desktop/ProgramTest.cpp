@@ -491,7 +491,16 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine)
 {
     files::write(data / "broken.json", "{");
     files::write(data / "mistyped.json", R"({"catalogue": {"url": 7}})");
-    const std::pair<std::vector<std::string>, std::string> cases[] = {
+    files::write(data / "elsewhere.json", R"({"catalogue": {"url": "https://127.0.0.1:1"}})");
+    files::write(data / "threads fail", "");
+    std::vector<std::string> threadsFail = Program::withFaults();
+    threadsFail.push_back(fmt::format("{}={}", faults::threadsFail, data / "threads fail"));
+    struct Case {
+        std::vector<std::string> options;
+        std::string culprit;
+        std::vector<std::string> environment;
+    };
+    const Case cases[] = {
         {{"--data", data.path()}, "no display"},
         {{"--headless", "--loud"}, "--loud"},
         {{"--headless", "--size", "big"}, "--size"},
@@ -499,9 +508,13 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine)
         {{"--headless", "--settings", data / "broken.json"}, "broken.json"},
         {{"--headless", "--settings", data / "mistyped.json"}, "catalogue.url"},
         {{"--headless", "--data", data / "broken.json"}, "broken.json"},
+        {{"--headless", "--data", data / "own"}, "cannot start a thread for the local web services", threadsFail},
+        {{"--headless", "--data", data / "own", "--settings", data / "elsewhere.json"},
+         "cannot start the network's thread",
+         threadsFail},
     };
-    for (const auto& [options, culprit] : cases) {
-        program.emplace(options);
+    for (const auto& [options, culprit, environment] : cases) {
+        program.emplace(options, "sonarin", environment);
         EXPECT_GT(program->exitStatus(), 0) << culprit;
         EXPECT_THAT(program->output(), testing::MatchesRegex("sonarin: [^\n]*" + culprit + "[^\n]*\n"));
     }

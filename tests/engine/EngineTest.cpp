@@ -10,17 +10,22 @@
 #include "support/OwnDisk.h"
 #include "support/TempDir.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sched.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <functional>
 #include <list>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace sonarin::test {
 namespace {
@@ -163,56 +168,96 @@ TEST_F(EngineOnAFolderTest, ItsStartClearsWhatKillsLeftAndFollowsNoLink)
 TEST_F(EngineOnAFolderTest, DraftsThatCannotBeWrittenAreNamedOnceAtTheStartAndEachFailedWriteSaysWhy)
 {
     const std::string drafts = data / "drafts/";
-    ASSERT_TRUE(files::createDirectories(drafts) && files::createDirectories(data / "files"));
+    const std::string songs = data / "files/";
+    ASSERT_TRUE(files::createDirectories(drafts) && files::createDirectories(songs));
     ASSERT_TRUE(files::write(data / "lock", "") && files::write(data / "store.json", R"({"kept": 1})"));
-    // What the start and a change to the store log, by the exit status: 0 when each names its reason.
-    const auto startAndChange = [&](std::string_view reason, std::string_view writeReason) {
+    // What the start and a change to the store log, by the exit status: 0 when the start names the drafts and each of
+    // `named`, and the change fails for `writeReason`, or else is written, the start having said nothing of the store.
+    const auto startAndChange = [&](const std::vector<std::string_view>& named,
+                                    std::optional<std::string_view> writeReason) {
         journal::take();
         std::optional<Engine> engine(std::in_place, options());
         engine->openWindow("test");
         const auto atStart = journal::take();
+        const auto says = [](std::string_view text, std::string_view part) {
+            return text.find(part) != std::string_view::npos;
+        };
         if (atStart.size() != 1 || !atStart[0].text.starts_with(drafts) ||
-            atStart[0].text.find(reason) == std::string::npos || store::getInt("kept") != 1)
+            !std::ranges::all_of(named, [&](std::string_view part) { return says(atStart[0].text, part); }) ||
+            (!writeReason && says(atStart[0].text, "the store")) || store::getInt("kept") != 1)
             return 1;
         store::setInt("changed", 1);
         engine->advance(0);
         const auto written = journal::take();
+        if (!writeReason)
+            return written.empty() && stored("changed") == 1 ? 0 : 2;
         return written.size() == 1 && written[0].text.starts_with("Cannot write " + data / "store.json") &&
-                       written[0].text.find(writeReason) != std::string::npos
+                       says(written[0].text, *writeReason)
                    ? 0
                    : 2;
     };
 
     // Each case in a process started afresh, since the store's writer that an earlier test started in this one would
-    // not come along into a fork. There, the fixture makes a folder of its own, which the case then removes.
+    // not come along into a fork. There, the fixture makes a folder of its own, which the case then removes. A case
+    // that this system cannot set up ends with `cannotRunHere`, and the test is skipped after the others have run.
+    constexpr int cannotRunHere = 77;
+    std::string notRun;
+    const auto cannotRun = [&](const std::string& what, const std::string& lack) {
+        notRun += fmt::format("{}The case \"{}\" cannot run, as this system has no {}.", notRun.empty() ? "" : " ",
+                              what, lack);
+    };
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto inAFreshProcess = [&](const char* what, const std::function<int()>& check) {
+    const auto inAFreshProcess = [&](const std::string& what, const std::string& lack,
+                                     const std::function<int()>& check) {
+        int found = -1;
+        const auto ranOrCouldNot = [&](int status) {
+            found = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            return found == 0 || found == cannotRunHere;
+        };
         EXPECT_EXIT(
             {
-                const int found = check();
+                const int checked = check();
                 setImmutable(drafts, false);
                 chmod(drafts.c_str(), 0755);
                 files::removeDirectory(data.path());
-                std::exit(found);
+                std::exit(checked);
             },
-            testing::ExitedWithCode(0), "")
-            << what << ". 1: not named at the start, 2: not named by the write";
+            ranOrCouldNot, "")
+            << what << ". 1: not named at the start, 2: not named by the write, or the store not written";
+        if (found == cannotRunHere)
+            cannotRun(what, lack);
     };
+    const auto onItsOwnDisk = [&](const std::string& folder, const std::function<int()>& check) {
+        return onASmallDisk(folder, "size=1m", check).value_or(cannotRunHere);
+    };
+
     if (setImmutable(drafts, true))
-        inAFreshProcess("immutable",
-                        [&] { return startAndChange("Operation not permitted", "Operation not permitted"); });
+        inAFreshProcess("immutable", "immutable files", [&] {
+            return startAndChange({"Operation not permitted", "download", "every change to the store"},
+                                  "Operation not permitted");
+        });
+    else
+        cannotRun("immutable", "immutable files");
     setImmutable(drafts, false);
     chmod(drafts.c_str(), 0555);
-    inAFreshProcess("unwritable", [&] {
-        return unshare(CLONE_NEWUSER) == 0 ? startAndChange("Permission denied", "Permission denied") : 0;
+    inAFreshProcess("unwritable", "user namespaces", [&] {
+        return unshare(CLONE_NEWUSER) == 0
+                   ? startAndChange({"Permission denied", "download", "every change to the store"}, "Permission denied")
+                   : cannotRunHere;
     });
     chmod(drafts.c_str(), 0755);
-    inAFreshProcess("on another disk", [&] {
-        return onASmallDisk(drafts, "size=1m",
-                            [&] { return startAndChange("another disk", "Invalid cross-device link"); })
-            .value_or(0);
+    inAFreshProcess("on another disk", "memory disks that a test may mount", [&] {
+        return onItsOwnDisk(drafts, [&] {
+            return startAndChange({"another disk", songs, "download", "every change to the store"},
+                                  "Invalid cross-device link");
+        });
+    });
+    inAFreshProcess("the songs on another disk", "memory disks that a test may mount", [&] {
+        return onItsOwnDisk(songs, [&] { return startAndChange({"another disk", songs, "download"}, {}); });
     });
     GTEST_FLAG_SET(death_test_style, "fast");
+    if (!notRun.empty())
+        GTEST_SKIP() << notRun;
 }
 
 TEST_F(EngineOnAFolderTest, RefusesALockThatIsALink)

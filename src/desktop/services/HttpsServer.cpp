@@ -120,7 +120,11 @@ public:
             throw std::runtime_error("Cannot open a port for the local web services");
         ::listen(svr_sock_, SOMAXCONN); // All the icons are asked for at once, and the default queue holds five.
         connections_.watch(ssl_context());
-        thread_ = std::thread([this] { listen_after_bind(); });
+        try {
+            thread_ = std::thread([this] { listen_after_bind(); });
+        } catch (const std::system_error& error) {
+            throw std::runtime_error(fmt::format("cannot start a thread for the local web services: {}", error.what()));
+        }
         return port;
     }
 

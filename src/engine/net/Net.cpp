@@ -3,11 +3,15 @@
 #include "engine/base/Log.h"
 #include "engine/net/Worker.h"
 
+#include <fmt/core.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
+#include <system_error>
 #include <utility>
 
 namespace sonarin::net {
@@ -49,7 +53,11 @@ void start(const Options& options)
         log::error("Cannot read the certificates in {}", options.caFile);
 
     const std::lock_guard lock(mutex);
-    worker = std::make_unique<Worker>(options);
+    try {
+        worker = std::make_unique<Worker>(options);
+    } catch (const std::system_error& error) {
+        throw std::runtime_error(fmt::format("cannot start the network's thread: {}", error.what()));
+    }
 }
 
 void stop()

@@ -39,8 +39,8 @@ bool withOpened(const std::string& path, int (*call)(int))
     return close(descriptor) == 0 && done;
 }
 
-/// Says once, at the start, what keeps the drafts from being written or from taking their names in the writable folder,
-/// rather than leaving every later write to fail without a reason.
+/// Says once, at the start, what keeps the drafts from being written or from taking their files' names, and which files
+/// fail for it, rather than leaving every later write to fail without a reason.
 void checkDrafts()
 {
     const auto refuse = [](std::string_view why) {
@@ -57,12 +57,28 @@ void checkDrafts()
     if (!files::createNew(probe))
         return refuse(std::strerror(errno));
     files::remove(probe);
+    // A draft takes its file's name only on its own disk: a file's in the writable folder, and the store's beside it.
     struct stat drafts {};
     struct stat writable {};
-    if (stat(draftsRoot.c_str(), &drafts) == 0 && stat(writableRoot.c_str(), &writable) == 0 &&
-        drafts.st_dev != writable.st_dev)
-        refuse(fmt::format("it is on another disk than {}, and a file can take a name only on its own disk",
-                           writableRoot));
+    struct stat data {};
+    if (stat(draftsRoot.c_str(), &drafts) != 0 || stat(writableRoot.c_str(), &writable) != 0 ||
+        stat(dataRoot.c_str(), &data) != 0)
+        return;
+    std::string disks;
+    std::string failing;
+    if (drafts.st_dev != writable.st_dev) {
+        disks = writableRoot;
+        failing = fmt::format("every file saved in {} (the downloads, the catalogue, the icons and the ads' files)",
+                              writableRoot);
+    }
+    if (drafts.st_dev != data.st_dev) {
+        disks += (disks.empty() ? "" : " and ") + dataRoot;
+        failing += (failing.empty() ? "" : " and ") + std::string("every change to the store");
+    }
+    if (!failing.empty())
+        log::error("{} is on another disk than {}, and a file can take a name only on its own disk. Until it is not, "
+                   "{} fails",
+                   draftsRoot, disks, failing);
 }
 
 } // namespace

@@ -28,8 +28,8 @@ const std::string& dataPath();
 std::string draftFolderFor(const std::string& destination);
 
 /// Empties the data folder's drafts but for the folders named in `kept`, following no link, as only a killed process
-/// can have left them, and logs an error when they cannot be written or lie on another disk than the writable folder.
-/// For the program that holds the data folder, before anything is written there.
+/// can have left them, and logs an error when they cannot be written or lie on another disk than the writable folder or
+/// the data folder. For the program that holds the data folder, before anything is written there.
 void clearDrafts(const std::vector<std::string>& kept = {});
 
 /// The absolute path by which other libraries open the file.

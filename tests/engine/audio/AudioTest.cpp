@@ -29,15 +29,26 @@ protected:
     TempDir assets;
     std::vector<int> finished;
 
+    /// SDL's disk driver stands in for the sound card, many times faster than real time. Its variables are set while no
+    /// sound thread runs, since such a thread reads the environment, which setting a variable may move under it.
     AudioTest()
     {
+        audio::close();
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", (assets / "output").c_str(), 1);
+        setenv("SDL_DISKAUDIODELAY", "1", 1);
         files::setRoots(assets.path(), assets.path());
         writeTone("effect.ogg", 0.25);
         writeTone("song.ogg", 10);
         audio::open({.silent = true, .manualClock = true});
     }
 
-    ~AudioTest() override { audio::close(); }
+    ~AudioTest() override
+    {
+        audio::close();
+        for (const char* variable : {"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"})
+            unsetenv(variable);
+    }
 
     void writeTone(const std::string& name, double seconds, int rate = 22050)
     {
@@ -63,14 +74,8 @@ protected:
         });
     }
 
-    /// Puts SDL's disk driver in the sound card's place. It runs many times faster than real time.
-    void startRecording()
-    {
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", (assets / "output").c_str(), 1);
-        setenv("SDL_DISKAUDIODELAY", "1", 1);
-        audio::open({});
-    }
+    /// Opens the sound card anew, which starts the file "output" afresh.
+    void startRecording() { audio::open({}); }
 
     void recordAWhile()
     {
@@ -215,6 +220,7 @@ TEST_F(AudioTest, VoicesRunOutAndComeBack)
 
 TEST_F(AudioTest, WithoutASoundCardSoundsStillPlayOut)
 {
+    audio::close();
     setenv("SDL_AUDIODRIVER", "none-such", 1);
     audio::open({});
     EXPECT_TRUE(playsOutByItself(play("effect.ogg")));

@@ -9,8 +9,11 @@
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <future>
+#include <string>
 #include <thread>
 
 namespace sonarin::test {
@@ -18,11 +21,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(WorkerTest, OnTwoCoresWhatIsReadAheadIsReadOnAWorkerWhileLongWorkRuns)
+/// What goes wrong when something is read ahead while long work runs on two cores, or an empty text when nothing does.
+std::string faultOfReadingAheadOnTwoCores()
 {
     // Before the first task, since the pool takes its size from the cores then.
     const TwoCores twoCores;
-    ASSERT_TRUE(twoCores.held());
+    if (!twoCores.held())
+        return "Cannot keep the process to two cores";
     std::promise<bool> alone;
     std::atomic<bool> secondStarted = false;
     worker::post([&] {
@@ -30,7 +35,8 @@ TEST(WorkerTest, OnTwoCoresWhatIsReadAheadIsReadOnAWorkerWhileLongWorkRuns)
         alone.set_value(!secondStarted);
     });
     worker::post([&] { secondStarted = true; });
-    ASSERT_TRUE(alone.get_future().get()) << "The pool has more than one thread for short work";
+    if (!alone.get_future().get())
+        return "The pool has more than one thread for short work";
 
     // As a large package that unpacks.
     std::promise<void> release;
@@ -47,11 +53,27 @@ TEST(WorkerTest, OnTwoCoresWhatIsReadAheadIsReadOnAWorkerWhileLongWorkRuns)
     picture.start();
     const bool readAhead = read.get_future().wait_for(10s) == std::future_status::ready;
     release.set_value();
-    EXPECT_TRUE(readAhead);
-    EXPECT_NE(picture.get(), std::this_thread::get_id());
-
+    if (!readAhead)
+        return "What is read ahead waits for the long work";
+    if (picture.get() == std::this_thread::get_id())
+        return "What is read ahead is read on the thread that asks for it";
     worker::waitUntilIdle();
-    EXPECT_TRUE(longWorkEnded);
+    return longWorkEnded ? "" : "The long work has not ended once the pool is idle";
+}
+
+TEST(WorkerTest, OnTwoCoresWhatIsReadAheadIsReadOnAWorkerWhileLongWorkRuns)
+{
+    // In a process started afresh, since the pool takes its size from the cores at its first task, which an earlier
+    // test in this one may have given it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const std::string fault = faultOfReadingAheadOnTwoCores();
+            std::fputs(fault.c_str(), stderr);
+            std::exit(fault.empty() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, "fast");
 }
 
 TEST(WorkerTest, TasksRunWhileThreadsCannotStartAndOnWorkersOnceTheyCan)
