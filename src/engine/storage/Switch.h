@@ -50,8 +50,9 @@ public:
     [[nodiscard]] Outcome make(const std::function<void()>& done = {});
 
     /// Undoes what a record in `folder` shows cut short, and removes the record once all is back and on disk, so that
-    /// the folder may be cleared. False, and logged, while a record stays there: one that cannot be wholly undone yet,
-    /// or one that this program did not write, which is never acted on.
+    /// the folder may be cleared; a folder without a record is synced, so that its record's removal is on disk before
+    /// the folder goes. False, and logged, while a record stays there: one that cannot be wholly undone yet, one that
+    /// the disk does not agree with, or one that this program did not write, none of which is acted on.
     [[nodiscard]] static bool undoLeftIn(const std::string& folder);
 
     /// `undoLeftIn` for each folder of the data folder's drafts. For the program that holds the data folder, at its
