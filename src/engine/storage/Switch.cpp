@@ -214,14 +214,15 @@ Switch::Undone Switch::undo() const
 
     // Each stage was on disk before the next began, so every stage before the last that shows a step taken shows
     // all of them taken; a disk that shows anything else has lost what the record relies on, and is left alone.
-    const auto shows = [&](const Stage& stage, State state) {
-        return std::ranges::any_of(stage.steps, [&](const Step& step) { return stateOf(step, asides) == state; });
-    };
+    std::vector<std::set<State>> shown(stages_.size());
+    for (std::size_t stage = 0; stage < stages_.size(); ++stage)
+        for (const Step& step : stages_[stage].steps)
+            shown[stage].insert(stateOf(step, asides));
     std::size_t begun = stages_.size();
-    while (begun > 0 && !shows(stages_[begun - 1], State::taken) && !shows(stages_[begun - 1], State::astray))
+    while (begun > 0 && std::ranges::all_of(shown[begun - 1], [](State state) { return state == State::left; }))
         --begun;
     for (std::size_t stage = 0; stage + 1 < begun; ++stage)
-        if (shows(stages_[stage], State::left) || shows(stages_[stage], State::astray))
+        if (shown[stage].contains(State::left) || shown[stage].contains(State::astray))
             return {.agrees = false};
 
     Undone undone;
