@@ -1,16 +1,21 @@
 #include "engine/storage/Switch.h"
 
+#include "engine/base/Handle.h"
 #include "engine/base/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Files.h"
-#include "engine/storage/Json.h"
 #include "engine/storage/Syncer.h"
 
+#include <rapidjson/filereadstream.h>
+#include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <optional>
 #include <ranges>
@@ -25,13 +30,16 @@ using Kind = Switch::Step::Kind;
 
 constexpr std::array<std::string_view, 3> kindNames{"make", "aside", "place"};
 
-/// Larger than any record that a package can need, so that a larger file is none of this program's.
-constexpr std::uintmax_t mostRecordBytes = 64 << 20;
-
+/// Of the name itself, straight from the system, as it is asked of every step of a record.
 fs::file_type typeOf(const std::string& path)
 {
-    std::error_code error;
-    return fs::symlink_status(path, error).type();
+    struct stat status {};
+    if (lstat(path.c_str(), &status) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? fs::file_type::not_found : fs::file_type::none;
+    return S_ISDIR(status.st_mode)   ? fs::file_type::directory
+           : S_ISREG(status.st_mode) ? fs::file_type::regular
+           : S_ISLNK(status.st_mode) ? fs::file_type::symlink
+                                     : fs::file_type::unknown;
 }
 
 /// Of the name itself, so that a link counts as there, whatever it points to.
@@ -109,12 +117,17 @@ bool takeBack(const Switch::Step& step, const Asides& asides)
 /// gone on disk once the folder that held it is synced, which that same step changes.
 std::vector<std::string> foldersOf(const Switch::Stage& stage)
 {
-    std::set<std::string> folders;
+    // Each is looked for once, as a stage's steps share most of them.
+    std::set<std::string_view> named;
     for (const Switch::Step& step : stage.steps)
         for (const std::string* path : {&step.from, &step.to})
-            if (const std::string folder = fs::path(*path).parent_path(); !path->empty() && isThere(folder))
-                folders.insert(folder);
-    return {folders.begin(), folders.end()};
+            if (!path->empty())
+                named.insert(std::string_view(*path).substr(0, path->rfind('/')));
+    std::vector<std::string> folders;
+    for (const std::string_view folder : named)
+        if (std::string path(folder); isThere(path))
+            folders.push_back(std::move(path));
+    return folders;
 }
 
 /// Where the paths of a step may lie: in the writable folder, or directly in the record's own folder.
@@ -130,16 +143,23 @@ struct Places {
     {
     }
 
-    /// Below the writable folder, or in the record's own folder.
-    bool holds(const std::string& relative, bool inOwn) const
+    /// Below the writable folder, or in the record's own folder, by a relative path in its normal form that climbs
+    /// nowhere.
+    bool holds(std::string_view relative, bool inOwn) const
     {
-        const fs::path path(relative);
-        if (relative.empty() || path.is_absolute() || path.lexically_normal() != path || !path.has_filename())
+        const std::string& base = inOwn ? own : writable;
+        if (!relative.starts_with(base) || relative.substr(base.size(), 1) != "/")
             return false;
-        const fs::path base(inOwn ? own : writable);
-        const auto inside = path.lexically_relative(base);
-        return !inside.empty() && *inside.begin() != ".." && *inside.begin() != "." &&
-               (!inOwn || inside == inside.filename());
+        const std::string_view inside = relative.substr(base.size() + 1);
+        if (inOwn && inside.find('/') != std::string_view::npos)
+            return false;
+        for (std::size_t start = 0, end = 0; end != std::string_view::npos; start = end + 1) {
+            end = relative.find('/', start);
+            const std::string_view part = relative.substr(start, end - start);
+            if (part.empty() || part == "." || part == "..")
+                return false;
+        }
+        return true;
     }
 
     /// Whether the step's paths lie where a step of its kind may put them.
@@ -156,21 +176,152 @@ struct Places {
         return false;
     }
 
-    /// No link, nor anything but a folder, on the way from the data folder to the path's own folder.
-    bool leadsStraightTo(const std::string& relative) const
+    /// No link, nor anything but a folder, on the way from the data folder to the path's own folder, which `holds` has
+    /// found normal and relative.
+    bool leadsStraightTo(const std::string& relative)
     {
-        fs::path walked(data);
-        const fs::path folder = fs::path(relative).parent_path();
-        for (const fs::path& part : folder) {
-            walked /= part;
-            const auto type = typeOf(walked);
+        for (std::size_t end = relative.find('/'); end != std::string::npos; end = relative.find('/', end + 1)) {
+            const std::string_view folder(relative.data(), end);
+            if (folders_.contains(folder))
+                continue;
+            const auto type = typeOf(data + std::string(folder));
             if (type == fs::file_type::not_found)
                 return true;
             if (type != fs::file_type::directory)
                 return false;
+            folders_.emplace(folder);
         }
         return true;
     }
+
+private:
+    /// Those found to be folders, as the steps of a record share most of theirs.
+    std::set<std::string, std::less<>> folders_;
+};
+
+/// Reads a record's stages as its text streams by, so that reading costs what the record holds and no more, and stops
+/// at the first thing that no record of this program's has.
+class RecordReader : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, RecordReader> {
+public:
+    RecordReader(Places& places, std::vector<Switch::Stage>& stages) : places_(places), stages_(stages) {}
+
+    /// Why the record cannot be acted on; empty while it can.
+    const std::string& fault() const { return fault_; }
+
+    /// Any value that the record's shape has no place for.
+    bool Default() { return refuse(); }
+
+    bool StartObject()
+    {
+        if (at_ == At::start)
+            return go(At::record);
+        if (at_ != At::stage)
+            return refuse();
+        step_ = {};
+        return go(At::step);
+    }
+
+    bool Key(const char* text, rapidjson::SizeType length, bool /*copy*/)
+    {
+        const std::string_view key(text, length);
+        if (at_ == At::record && key == "stages" && !sawStages_) {
+            sawStages_ = true;
+            return go(At::stagesKey);
+        }
+        if (at_ != At::step)
+            return refuse();
+        const auto field = std::ranges::find(fieldNames, key);
+        const auto index = static_cast<std::size_t>(field - fieldNames.begin());
+        if (field == fieldNames.end() || step_.fields[index])
+            return refuse();
+        field_ = index;
+        return go(At::field);
+    }
+
+    bool String(const char* text, rapidjson::SizeType length, bool /*copy*/)
+    {
+        if (at_ != At::field)
+            return refuse();
+        // Before it is copied, as the system takes no longer path.
+        if (length >= PATH_MAX)
+            return refuse("a step's path is longer than any");
+        step_.fields[field_] = std::string(text, length);
+        return go(At::step);
+    }
+
+    bool EndObject(rapidjson::SizeType /*members*/)
+    {
+        if (at_ == At::record)
+            return sawStages_ ? go(At::end) : refuse();
+        return finishStep() && go(At::stage);
+    }
+
+    bool StartArray()
+    {
+        if (at_ == At::stagesKey)
+            return go(At::stages);
+        if (at_ != At::stages)
+            return refuse();
+        if (stages_.size() == Switch::mostStages)
+            return refuse("it has more stages than any change");
+        stages_.push_back({.fault = ""});
+        return go(At::stage);
+    }
+
+    bool EndArray(rapidjson::SizeType /*elements*/) { return go(at_ == At::stages ? At::record : At::stages); }
+
+private:
+    /// Where in the record the next value stands.
+    enum class At { start, record, stagesKey, stages, stage, step, field, end };
+
+    static constexpr std::array<std::string_view, 3> fieldNames{"kind", "from", "to"};
+
+    struct ReadStep {
+        std::array<std::optional<std::string>, 3> fields; ///< Of `fieldNames`, as they come.
+    };
+
+    bool go(At at)
+    {
+        at_ = at;
+        return true;
+    }
+
+    bool refuse(const char* fault = nullptr)
+    {
+        fault_ = fault                                ? fault
+                 : at_ == At::stages                  ? "a stage is no list of steps"
+                 : at_ >= At::stage && at_ != At::end ? "a step is not whole"
+                                                      : "it is no record of stages";
+        return false;
+    }
+
+    bool finishStep()
+    {
+        const auto& [kindName, from, to] = step_.fields;
+        const auto kind = std::ranges::find(kindNames, kindName.value_or(""));
+        if (kind == kindNames.end() || !from || !to)
+            return refuse();
+        const auto taken = static_cast<Kind>(kind - kindNames.begin());
+        // The system's calls would end the path at the zero byte, and act on the folder before it.
+        if (from->find('\0') != std::string::npos || to->find('\0') != std::string::npos)
+            return refuse("a step's path holds a zero byte");
+        if (!places_.hold(taken, *from, *to))
+            return refuse("a step names a path outside the writable folder and the record's own");
+        for (const std::string* path : {&*from, &*to})
+            if (!path->empty() && !places_.leadsStraightTo(*path))
+                return refuse("a step's path leads through a link");
+        const auto absolute = [this](const std::string& path) { return path.empty() ? path : places_.data + path; };
+        stages_.back().steps.push_back({taken, absolute(*from), absolute(*to)});
+        return true;
+    }
+
+    Places& places_;
+    std::vector<Switch::Stage>& stages_;
+    std::string fault_;
+    At at_ = At::start;
+    bool sawStages_ = false;
+    ReadStep step_;
+    std::size_t field_ = 0;
 };
 
 } // namespace
@@ -245,6 +396,8 @@ bool Switch::removeRecord() const
 bool Switch::writeRecord() const
 {
     const Places places(folder_);
+    if (stages_.size() > mostStages)
+        return false;
     rapidjson::StringBuffer text;
     rapidjson::Writer json(text);
     const auto string = [&json](std::string_view value) {
@@ -290,32 +443,23 @@ std::string Switch::readRecord()
 {
     if (typeOf(record()) != fs::file_type::regular)
         return "it is no file";
-    if (files::size(record()) > mostRecordBytes)
+    const std::uintmax_t bytes = files::size(record());
+    if (bytes > mostRecordBytes)
         return "it is larger than any record";
-    const auto json = Json::parse(files::read(record()).value_or(""));
-    if (!json || !json->isObject() || !(*json)["stages"].isArray())
+    const Handle<std::FILE, std::fclose> file(std::fopen(record().c_str(), "rbe"));
+    if (!file)
+        return "it cannot be read";
+    std::array<char, 1 << 16> buffer{};
+    rapidjson::FileReadStream text(file.get(), buffer.data(), buffer.size());
+    Places places(folder_);
+    RecordReader reader(places, stages_);
+    constexpr unsigned flags = rapidjson::kParseIterativeFlag | rapidjson::kParseNumbersAsStringsFlag;
+    const bool parsed = !rapidjson::Reader().Parse<flags>(text, reader).IsError();
+    if (!reader.fault().empty())
+        return reader.fault();
+    // The parser takes a zero byte for the end of the text, so a record read whole has been read to its last byte.
+    if (!parsed || text.Tell() != bytes || std::ferror(file.get()))
         return "it is no record of stages";
-    const Places places(folder_);
-    for (const Json& recorded : (*json)["stages"].elements()) {
-        if (!recorded.isArray())
-            return "a stage is no list of steps";
-        Stage& stage = stages_.emplace_back(Stage{.fault = ""});
-        for (const Json& step : recorded.elements()) {
-            const auto kind = std::ranges::find(kindNames, step["kind"].asString().value_or(""));
-            const auto from = step["from"].asString();
-            const auto to = step["to"].asString();
-            if (kind == kindNames.end() || !from || !to)
-                return "a step is not whole";
-            const auto taken = static_cast<Kind>(kind - kindNames.begin());
-            if (!places.hold(taken, *from, *to))
-                return "a step names a path outside the writable folder and the record's own";
-            for (const std::string* path : {&*from, &*to})
-                if (!path->empty() && !places.leadsStraightTo(*path))
-                    return "a step's path leads through a link";
-            const auto absolute = [&](const std::string& path) { return path.empty() ? path : places.data + path; };
-            stage.steps.push_back({taken, absolute(*from), absolute(*to)});
-        }
-    }
     return {};
 }
 

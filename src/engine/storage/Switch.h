@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <utility>
@@ -29,6 +31,11 @@ public:
         std::vector<Step> steps;
         const char* fault; ///< What went wrong when a step or the sync of this stage fails.
     };
+
+    /// More than any change has, and larger than any record that a package can need, so that a record of more is none
+    /// of this program's; and small enough that reading one costs a start little. A change beyond them is not begun.
+    static constexpr std::size_t mostStages = 8;
+    static constexpr std::uintmax_t mostRecordBytes = 8 << 20;
 
     /// How `make` ended.
     struct Outcome {

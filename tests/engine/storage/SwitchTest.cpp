@@ -7,9 +7,13 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 
 namespace sonarin::test {
@@ -146,6 +150,11 @@ TEST_F(SwitchTest, ARecordThatThisProgramDidNotWriteIsKeptAndNamedAndNothingIsTo
         {"a place through a link", step("place", own + "0", "files/out/new")},
         {"a name moved aside through a link", step("aside", "files/out/gone", own + "aside0")},
         {"a folder that holds a file", step("make", "", "files/Song")},
+        // The system's calls would stop at the zero byte, and act on the writable folder itself.
+        {"a place that holds a zero byte", step("place", own + "gone", "files/\\u0000")},
+        {"a place below a zero byte", step("place", own + "gone", "files/\\u0000/x")},
+        {"a name moved aside that holds a zero byte", step("aside", "files/Song/a\\u0000", own + "aside1")},
+        {"more stages than any change", R"({"stages": [[], [], [], [], [], [], [], [], []]})"},
     };
     const auto keptAndNamed = [&](const std::string& what, const std::function<void()>& record) {
         SCOPED_TRACE(what);
@@ -176,6 +185,192 @@ TEST_F(SwitchTest, ARecordThatThisProgramDidNotWriteIsKeptAndNamedAndNothingIsTo
     start();
     EXPECT_FALSE(fs::exists(data + "files/Empty"));
     EXPECT_FALSE(fs::exists(folder));
+}
+
+TEST_F(SwitchTest, TheLargestChangeThatCanBeRecordedIsUndoneAtTheNextStartAndALargerOneIsNotBegun)
+{
+    // An update of files of the longest names that a package gives.
+    const std::string folder = song() + std::string(250, 'f') + '/';
+    const auto file = [&](std::size_t n) { return folder + fmt::format("{:0>250}", n); };
+    const auto changeOf = [&](std::size_t count) {
+        Switch change(own());
+        std::vector<Switch::Step> asides;
+        std::vector<Switch::Step> places;
+        for (std::size_t n = 0; n < count; ++n) {
+            asides.push_back({Kind::aside, file(n), own() + fmt::format("aside{}", n)});
+            places.push_back({Kind::place, own() + std::to_string(n), file(n)});
+        }
+        change.add({std::move(asides), "aside"});
+        change.add({std::move(places), "in"});
+        return change;
+    };
+    const auto unrecorded = [](const Switch::Outcome& outcome) {
+        return outcome.fault == "the change cannot be recorded";
+    };
+
+    // Where nothing is yet, a change that can be recorded fails at its first step, and puts all back.
+    std::size_t largest = 1;
+    for (std::size_t fails = 2 * Switch::mostRecordBytes / 1024; largest + 1 < fails;) {
+        const std::size_t count = (largest + fails) / 2;
+        (unrecorded(changeOf(count).make()) ? fails : largest) = count;
+    }
+    ASSERT_GT(largest, 1000);
+
+    const auto prepare = [&] {
+        ASSERT_TRUE(files::createDirectories(folder) && files::createDirectories(own()));
+        for (std::size_t n = 0; n <= largest; ++n) {
+            std::ofstream(file(n)) << "old";
+            std::ofstream(own() + std::to_string(n)) << "new";
+        }
+    };
+    const auto wholeAndOld = [&] {
+        for (std::size_t n = 0; n <= largest; ++n)
+            if (files::read(file(n)) != "old")
+                return false;
+        return true;
+    };
+    ASSERT_NO_FATAL_FAILURE(prepare());
+    EXPECT_TRUE(unrecorded(changeOf(largest + 1).make()));
+    EXPECT_TRUE(wholeAndOld());
+
+    // Cut short half way through its files, with nothing put back, the next start reads its record and undoes it.
+    ASSERT_NO_FATAL_FAILURE(prepare());
+    {
+        DiskCalls disk;
+        disk.fail("rename", largest + largest / 2);
+        const Switch::Outcome outcome = changeOf(largest).make();
+        ASSERT_EQ(outcome.fault, "in");
+        ASSERT_FALSE(outcome.undone);
+    }
+    ASSERT_FALSE(wholeAndOld());
+    journal::take();
+    start();
+    EXPECT_THAT(journal::take(), testing::IsEmpty());
+    EXPECT_TRUE(wholeAndOld());
+    EXPECT_FALSE(fs::exists(own()));
+}
+
+/// What the process takes of memory at its peak, above what it holds as this is made, and of its thread's time.
+class Cost {
+public:
+    Cost()
+    {
+        // Gives back what earlier work freed, lest the start reuse it unseen, and sets the peak to what is left.
+        malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        held_ = kibibytes("VmRSS:");
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        start_ = now;
+    }
+
+    std::uintmax_t bytes() const { return (kibibytes("VmHWM:") - held_) << 10; }
+
+    double seconds() const
+    {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return static_cast<double>(now.tv_sec - start_.tv_sec) +
+               static_cast<double>(now.tv_nsec - start_.tv_nsec) / 1e9;
+    }
+
+private:
+    static std::uintmax_t kibibytes(std::string_view field)
+    {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with(field))
+                return std::stoull(line.substr(field.size()));
+        return 0;
+    }
+
+    std::uintmax_t held_ = 0;
+    timespec start_{};
+};
+
+TEST_F(SwitchTest, TheLargestRecordThatAStartReadsCostsItLittleWhateverItsShape)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "The sanitizers' own memory and time are not the start's";
+#endif
+    const std::string folder = files::dataPath() + "drafts/foreign.unpacking/";
+    ASSERT_TRUE(files::createDirectories(folder) && files::write(song() + "a", "song"));
+    const auto made = [&] { return files::createDirectories(files::writablePath() + "Empty"); };
+    // As many stages of as many steps as the largest record holds, each stage as long as the next.
+    const auto record = [&](std::size_t stages, const std::function<std::string(std::size_t)>& step) {
+        std::ofstream file(folder + "record", std::ios::binary);
+        const std::size_t each = (Switch::mostRecordBytes - 16) / stages - 3;
+        file << R"({"stages":[)";
+        for (std::size_t stage = 0, n = 0; stage < stages; ++stage) {
+            file << (stage ? ",[" : "[");
+            for (std::size_t written = 0;; ++n) {
+                const std::string next = step(n);
+                if (written + next.size() + 1 > each)
+                    break;
+                file << (written ? "," : "") << next;
+                written += next.size() + 1;
+            }
+            file << "]";
+        }
+        file << "]}";
+    };
+    const std::string longName(200, 'n');
+    const std::map<std::string, std::function<void()>> shapes{
+        {"the smallest steps, in one stage",
+         [&] { record(1, [](std::size_t) { return std::string(R"({"kind":"make","from":"","to":"files/a"})"); }); }},
+        {"the smallest steps, in every stage",
+         [&] {
+             record(Switch::mostStages,
+                    [](std::size_t) { return std::string(R"({"kind":"make","from":"","to":"files/a"})"); });
+         }},
+        {"places of names of their own",
+         [&] {
+             record(1, [](std::size_t n) {
+                 return fmt::format(R"({{"kind":"place","from":"drafts/foreign.unpacking/{}","to":"files/{}"}})", n, n);
+             });
+         }},
+        {"folders of names of their own, one of them made",
+         [&] {
+             record(1, [](std::size_t n) {
+                 return n == 0 ? std::string(R"({"kind":"make","from":"","to":"files/Empty"})")
+                               : fmt::format(R"({{"kind":"make","from":"","to":"files/{}"}})", n);
+             });
+         }},
+        {"long names moved aside",
+         [&] {
+             record(2, [&](std::size_t n) {
+                 return fmt::format(
+                     R"({{"kind":"aside","from":"files/Song/{}{}","to":"drafts/foreign.unpacking/aside{}"}})", longName,
+                     n, n);
+             });
+         }},
+        {"one name as long as the record",
+         [&] {
+             record(1, [](std::size_t) {
+                 return fmt::format(R"({{"kind":"make","from":"","to":"files/{}"}})",
+                                    std::string(Switch::mostRecordBytes - 64, 'n'));
+             });
+         }},
+        {"empty stages",
+         [&] {
+             std::ofstream file(folder + "record", std::ios::binary);
+             file << R"({"stages":[[])";
+             for (std::size_t n = 0; n < Switch::mostRecordBytes / 3 - 8; ++n)
+                 file << ",[]";
+             file << "]}";
+         }},
+    };
+    for (const auto& [shape, write] : shapes) {
+        SCOPED_TRACE(shape);
+        ASSERT_TRUE(made());
+        write();
+        ASSERT_LE(files::size(folder + "record"), Switch::mostRecordBytes);
+        const Cost cost;
+        start();
+        EXPECT_LE(cost.bytes(), 100'000'000);
+        EXPECT_LE(cost.seconds(), 1);
+        ASSERT_TRUE(files::createDirectories(folder));
+    }
 }
 
 } // namespace
