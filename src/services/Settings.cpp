@@ -34,9 +34,13 @@ std::map<std::string, std::string*> textsOf(Settings& settings)
 
 std::string readText(const std::string& key, const Json& value)
 {
-    if (auto text = value.asString())
-        return *std::move(text);
-    throw Fault(fmt::format("\"{}\" must be a text", key));
+    auto text = value.asString();
+    if (!text)
+        throw Fault(fmt::format("\"{}\" must be a text", key));
+    // The system's calls would end a path, an address or a password there.
+    if (text->find('\0') != std::string::npos)
+        throw Fault(fmt::format("\"{}\" must be a text without a zero byte", key));
+    return *std::move(text);
 }
 
 void readOtherApps(const std::string& key, const Json& value, Settings::OtherApps& apps)

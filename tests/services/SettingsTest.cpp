@@ -55,6 +55,9 @@ TEST_F(SettingsTest, AFaultNamesItsKeyButNeverAValue)
         {R"({"catalogue": {"url": "http://me:rahasia@songs.test"}})", R"("catalogue.url" must begin with https)"},
         {R"({"other_apps": ["one"]})", R"("other_apps" must be a list of 16)"},
         {R"({"ca_file": "missing.pem"})", R"("ca_file")"},
+        // The system would take the settings file itself for the certificate, and a shorter password.
+        {R"({"ca_file": "settings.json\u0000.pem"})", R"("ca_file" must be a text without a zero byte)"},
+        {R"({"catalogue": {"password": "rahasia\u0000"}})", R"("catalogue.password" must be a text without a zero)"},
     };
     for (const auto& fault : cases)
         EXPECT_THAT([&] { read(fault.first); },

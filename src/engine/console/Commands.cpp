@@ -198,6 +198,9 @@ void advance(Engine& engine, Arguments& arguments, Answer&)
 void screenshot(Engine& engine, Arguments& arguments, Answer&)
 {
     const std::string file = arguments.rest();
+    // The system would end the name there, and write a file of another name.
+    if (file.find('\0') != std::string::npos)
+        throw Refusal("a file's name cannot hold a zero byte");
     if (!engine.screenshot().savePng(file))
         throw Refusal(fmt::format("cannot write {}", file));
 }

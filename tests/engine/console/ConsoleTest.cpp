@@ -103,6 +103,9 @@ TEST_F(ConsoleTest, ALineThatCannotBeCarriedOutGivesAnErrorAndDoesNothing)
          {"", "dance", "tap 1", "tap a b", "tap 1 2 3", "advance -1", "advance 1 0", "advance nan", "advance 1e30",
           "advance 1 1e-12", "screenshot", "screenshot /no/such/folder.png", "quit now"})
         EXPECT_TRUE(ask(line)["error"].asString()) << line;
+    // The system would end the name at the zero byte, and write a file of another name.
+    EXPECT_TRUE(ask("screenshot " + dataDir() / "shot.png" + '\0' + ".txt")["error"].asString());
+    EXPECT_FALSE(files::exists(dataDir() / "shot.png"));
     EXPECT_EQ(ask("scene")["time"].asDouble(), 0);
     EXPECT_FALSE(sceneManager().ended());
 }
