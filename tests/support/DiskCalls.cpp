@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -26,6 +27,7 @@ struct Watch {
     std::vector<std::thread::id> callers;       ///< Of each call.
     std::map<std::string, std::size_t> failing; ///< Each kind from its place on.
     std::set<std::size_t> failingCalls;
+    std::multiset<std::string> failingOpens; ///< Each path once for each time that it is to fail.
     std::optional<std::size_t> killAt;
     std::map<std::string, std::string> holding; ///< Each kind whose calls wait while their arguments hold the text.
     std::condition_variable released;
@@ -67,6 +69,27 @@ bool record(const std::string& kind, const std::string& arguments)
     return fails;
 }
 
+/// Whether this opening is to fail, which it does once.
+bool failsToOpen(const char* path)
+{
+    const std::scoped_lock locked(watch.lock);
+    const auto failing = watch.failingOpens.find(path);
+    if (failing == watch.failingOpens.end())
+        return false;
+    watch.failingOpens.erase(failing);
+    return true;
+}
+
+/// Opens the file unless its opening is to fail.
+std::FILE* open(const char* name, const char* path, const char* mode)
+{
+    if (failsToOpen(path)) {
+        errno = EIO;
+        return nullptr;
+    }
+    return real<std::FILE*(const char*, const char*)>(name)(path, mode);
+}
+
 /// Records the call, and makes it unless it is to fail.
 int pass(const char* kind, const std::string& arguments, const auto& call)
 {
@@ -93,6 +116,7 @@ DiskCalls::~DiskCalls()
     watch.on = false;
     watch.failing.clear();
     watch.failingCalls.clear();
+    watch.failingOpens.clear();
     watch.killAt.reset();
     watch.holding.clear();
     watch.released.notify_all();
@@ -131,6 +155,12 @@ void DiskCalls::failCall(std::size_t place)
 {
     const std::scoped_lock locked(watch.lock);
     watch.failingCalls.insert(place);
+}
+
+void DiskCalls::failOpen(const std::string& path)
+{
+    const std::scoped_lock locked(watch.lock);
+    watch.failingOpens.insert(path);
 }
 
 void DiskCalls::hold(const std::string& kind, const std::string& text)
@@ -228,5 +258,15 @@ int rmdir(const char* path)
 {
     using namespace sonarin::test;
     return pass("remove", path, [&] { return real<int(const char*)>("rmdir")(path); });
+}
+
+std::FILE* fopen(const char* path, const char* mode)
+{
+    return sonarin::test::open("fopen", path, mode);
+}
+
+std::FILE* fopen64(const char* path, const char* mode)
+{
+    return sonarin::test::open("fopen64", path, mode);
 }
 }

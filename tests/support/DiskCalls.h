@@ -36,6 +36,10 @@ public:
     /// places given before.
     void failCall(std::size_t place);
 
+    /// The next opening of the file at `path` by the C library's `fopen` fails with an input or output error. Openings
+    /// are not among `calls`.
+    void failOpen(const std::string& path);
+
     /// The process ends with SIGKILL just before the call that would stand at this place in `calls`, as a dying
     /// battery would end it.
     void killAt(std::size_t place);

@@ -8,10 +8,13 @@
 #include <rapidjson/stringbuffer.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <system_error>
 #include <thread>
@@ -146,9 +149,20 @@ void open(const std::string& file)
     save();
     flush();
     std::error_code error;
-    path = std::filesystem::absolute(file, error);
+    const std::string opened = std::filesystem::absolute(file, error);
     values.clear();
-    const Json stored = Json::parse(files::read(path).value_or("")).value_or(Json());
+    const std::optional<std::string> text = files::read(opened);
+    const int reason = errno;
+    // One failed read must not cost every value: the next start that can read the file finds them all.
+    if (!text && std::filesystem::symlink_status(opened, error).type() != std::filesystem::file_type::not_found) {
+        path.clear();
+        log::error("{} is there but cannot be read ({}), so it is kept as it is, and what changes in this run is not "
+                   "saved",
+                   opened, std::strerror(reason));
+        return;
+    }
+    path = opened;
+    const Json stored = Json::parse(text.value_or("")).value_or(Json());
     for (const auto& [key, value] : stored.members()) {
         if (const auto flag = value.asBool())
             values[key] = *flag;

@@ -7,8 +7,9 @@
 /// the background and when it ends.
 namespace sonarin::store {
 
-/// A missing or corrupt file reads as empty. Until a file is open, values are kept in memory only. What is still
-/// unsaved goes to the file that was open before.
+/// A missing or corrupt file reads as empty. One that is there but cannot be read is logged and left as it is: the
+/// values then start empty, and, as until a file is open, are kept in memory only. What is still unsaved goes to the
+/// file that was open before.
 void open(const std::string& file);
 
 /// `fallback` is the answer when the key holds no value of this type.

@@ -3,6 +3,7 @@
 #include "engine/base/Journal.h"
 #include "engine/storage/Files.h"
 #include "faults/Faults.h"
+#include "support/DiskCalls.h"
 #include "support/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -47,6 +48,36 @@ TEST_F(StoreTest, ACorruptFileReadsAsDefaultsAndIsMendedByTheNextChange)
         store::open(file);
         EXPECT_EQ(store::getInt("n", 5), 1) << text;
     }
+}
+
+TEST_F(StoreTest, AFileThatIsThereButCannotBeReadIsNeverWrittenOver)
+{
+    store::open(file);
+    store::setInt("VER_a", 1);
+    store::setInt("APP_VERSION", 3);
+    store::save();
+    store::flush();
+    const auto saved = files::read(file);
+    ASSERT_THAT(saved, testing::Optional(testing::HasSubstr("VER_a")));
+
+    {
+        DiskCalls disk;
+        disk.failOpen(file);
+        store::open(file);
+    }
+    EXPECT_THAT(journal::take(),
+                testing::ElementsAre(testing::FieldsAre(journal::Kind::error, testing::HasSubstr(file))));
+    // The run goes on, as after a first start.
+    EXPECT_EQ(store::getInt("VER_a"), 0);
+    store::setInt("VER_a", 2);
+    EXPECT_EQ(store::getInt("VER_a"), 2);
+    store::save();
+    store::flush();
+    EXPECT_EQ(files::read(file), saved);
+
+    store::open(file);
+    EXPECT_EQ(store::getInt("VER_a"), 1);
+    EXPECT_EQ(store::getInt("APP_VERSION"), 3);
 }
 
 TEST_F(StoreTest, AnUnchangedValueIsNotWritten)
