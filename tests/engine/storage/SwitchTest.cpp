@@ -52,6 +52,17 @@ protected:
         return change.make();
     }
 
+    /// Where, among the disk calls of the change once prepared, its record goes, as the change then stands.
+    std::size_t whereTheRecordGoes() const
+    {
+        const DiskCalls disk;
+        EXPECT_TRUE(change().fault.empty());
+        const auto calls = disk.calls();
+        const auto place = std::ranges::find(calls, "remove " + own() + "record") - calls.begin();
+        EXPECT_LT(place, std::ssize(calls));
+        return place;
+    }
+
     /// What the program does at its start.
     static void start() { files::clearDrafts(Switch::undoInterrupted()); }
 
@@ -82,14 +93,7 @@ protected:
 TEST_F(SwitchTest, ACutShortChangeIsUndoneWhereverTheDataFolderHasMovedAndHoweverItIsReached)
 {
     ASSERT_NO_FATAL_FAILURE(prepare());
-    std::size_t recordGoes = 0;
-    {
-        const DiskCalls disk;
-        ASSERT_TRUE(change().fault.empty());
-        const auto calls = disk.calls();
-        recordGoes = std::ranges::find(calls, "remove " + own() + "record") - calls.begin();
-        ASSERT_LT(recordGoes, calls.size());
-    }
+    const std::size_t recordGoes = whereTheRecordGoes();
     ASSERT_EQ(songAndDrafts(), (Tree{{"files/Song/a", "new a"}, {"files/Song/new/b", "new b"}}));
     fs::create_directory_symlink(root / "data", root / "link");
 
@@ -114,6 +118,35 @@ TEST_F(SwitchTest, ACutShortChangeIsUndoneWhereverTheDataFolderHasMovedAndHoweve
         EXPECT_FALSE(fs::exists(song() + "new"));
         if (undone.second == root / "moved")
             fs::rename(root / "moved", root / "data");
+    }
+}
+
+TEST_F(SwitchTest, EachStageThatAStartPutsBackIsOnDiskBeforeAnEarlierOneAndBeforeTheRecordGoes)
+{
+    ASSERT_NO_FATAL_FAILURE(prepare());
+    const std::size_t recordGoes = whereTheRecordGoes();
+    ASSERT_NO_FATAL_FAILURE(prepare());
+    ASSERT_TRUE(killedAt(recordGoes, [this] { (void)change(); }));
+
+    const DiskCalls disk;
+    start();
+    EXPECT_EQ(songAndDrafts(), (Tree{{"files/Song/a", "old"}}));
+    const auto calls = disk.calls();
+    const auto at = [&](const std::string& call) { return std::ranges::find(calls, call) - calls.begin(); };
+    // The later stage is back once the folder that it made goes, the earlier once the old file is.
+    const auto laterBack = at("remove " + song() + "new");
+    const auto earlierBack = at("rename " + own() + "aside0 " + song() + "a");
+    const auto recordGone = at("remove " + own() + "record");
+    ASSERT_LT(laterBack, earlierBack);
+    ASSERT_LT(earlierBack, recordGone);
+    ASSERT_LT(recordGone, std::ssize(calls));
+    const auto synced = [&](const std::string& folder, std::ptrdiff_t from, std::ptrdiff_t to) {
+        return std::find(calls.begin() + from, calls.begin() + to, "fsync " + folder) != calls.begin() + to;
+    };
+    for (const std::string folder : {fs::path(song()).parent_path(), fs::path(own()).parent_path()}) {
+        EXPECT_TRUE(synced(folder, laterBack, earlierBack))
+            << folder << " is not synced before an earlier stage is put back";
+        EXPECT_TRUE(synced(folder, earlierBack, recordGone)) << folder << " is not synced before the record goes";
     }
 }
 
