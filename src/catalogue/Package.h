@@ -13,9 +13,10 @@ inline constexpr const char* marker = "offline.tamro";
 /// entry, folders included, has been read and checked, the whole has been found to fit on the disk, and every file is
 /// on disk under a draft's name. A marker is absent for as long as the files beside it are changing, and each step is
 /// on disk before the next that depends on it. Once the new files stand, and that is on disk, `inPlace` is called,
-/// before the files that they replaced are removed; true means that it has been. A failure leaves the folder as it
-/// was, and is logged; a stop on the way is undone at the next start, as `Switch` says. It waits for the disk, so it
-/// belongs on a worker; two may run at once for two archives.
+/// before the files that they replaced are removed; true means that it has been. A failure is logged. One before the
+/// new files stand leaves the folder as it was; only a sync of the record's removal that fails comes after, and leaves
+/// the new files, with what they replaced kept for the next start to remove. A stop on the way is undone at the next
+/// start, as `Switch` says. It waits for the disk, so it belongs on a worker; two may run at once for two archives.
 [[nodiscard]] bool unpack(const std::string& archive, const std::string& root,
                           const std::function<void()>& inPlace = {});
 

@@ -11,8 +11,9 @@
 namespace sonarin::net {
 
 struct Options {
-    std::string caFile;                    ///< Certificates to trust beside the system's.
-    std::chrono::seconds stallTimeout{15}; ///< How long a peer may stay silent.
+    std::string caFile; ///< Certificates to trust beside the system's.
+    /// A transfer that moves less than a byte a second for this long fails, as one from a silent peer does.
+    std::chrono::seconds stallTimeout{15};
 };
 
 /// Before `start` and after `stop` every transfer fails, as do those that are under way at `stop`.

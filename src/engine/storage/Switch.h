@@ -14,6 +14,13 @@ namespace sonarin {
 /// each stage is on disk before the next begins, so that whatever stops the process on the way, even a power cut, the
 /// next start puts everything back. The record goes only once the change stands, or once all of it is back, and either
 /// is on disk; until then nothing of its folder is removed. It waits for the disk, so it belongs on a worker.
+///
+/// What a kill or a power cut is taken to keep, as ext4, f2fs, xfs and btrfs keep it: each rename whole, so that a name
+/// stands for the old file or the new, never neither nor a mix; everything that a finished sync put on disk, a file's
+/// data or a folder's names; and of the rest anything, or nothing, in any order. A kill keeps all that the process
+/// did, and only a power cut loses what was not synced. A disk that loses what it synced, or another program or person
+/// that moves or removes files of the data folder, is outside this: a record that the disk does not then agree with is
+/// left alone.
 class Switch {
 public:
     struct Step {
@@ -50,10 +57,12 @@ public:
     void add(Stage stage) { stages_.push_back(std::move(stage)); }
 
     /// Takes each stage in turn, and then removes the record: the change stands. Once that is on disk, `done` is
-    /// called, and then the folder goes, with the names that were replaced. After a failure it undoes, stage by stage
-    /// in the reverse order, all that it can: an earlier stage only once every later one is wholly back. The folder
-    /// goes only once all is back and the record's removal is on disk; otherwise it stays, for the next start to undo
-    /// again.
+    /// called, and then the folder goes, with the names that were replaced. After a failure before the record goes it
+    /// undoes, stage by stage in the reverse order, all that it can: an earlier stage only once every later one is
+    /// wholly back. The folder goes only once all is back and the record's removal is on disk; otherwise it stays, for
+    /// the next start to undo again. A failure to put the record's removal on disk comes once the change stands: it is
+    /// not undone, `done` is not called, and the folder stays, with the names that were replaced, for the next start to
+    /// clear.
     [[nodiscard]] Outcome make(const std::function<void()>& done = {});
 
     /// Undoes what a record in `folder` shows cut short, and removes the record once all is back and on disk, so that
