@@ -217,7 +217,7 @@ public:
             return go(At::record);
         if (at_ != At::stage)
             return refuse();
-        step_ = {};
+        fields_ = {};
         return go(At::step);
     }
 
@@ -232,7 +232,7 @@ public:
             return refuse();
         const auto field = std::ranges::find(fieldNames, key);
         const auto index = static_cast<std::size_t>(field - fieldNames.begin());
-        if (field == fieldNames.end() || step_.fields[index])
+        if (field == fieldNames.end() || fields_.at(index))
             return refuse();
         field_ = index;
         return go(At::field);
@@ -245,7 +245,7 @@ public:
         // Before it is copied, as the system takes no longer path.
         if (length >= PATH_MAX)
             return refuse("a step's path is longer than any");
-        step_.fields[field_] = std::string(text, length);
+        fields_.at(field_) = std::string(text, length);
         return go(At::step);
     }
 
@@ -276,10 +276,6 @@ private:
 
     static constexpr std::array<std::string_view, 3> fieldNames{"kind", "from", "to"};
 
-    struct ReadStep {
-        std::array<std::optional<std::string>, 3> fields; ///< Of `fieldNames`, as they come.
-    };
-
     bool go(At at)
     {
         at_ = at;
@@ -297,7 +293,7 @@ private:
 
     bool finishStep()
     {
-        const auto& [kindName, from, to] = step_.fields;
+        const auto& [kindName, from, to] = fields_;
         const auto kind = std::ranges::find(kindNames, kindName.value_or(""));
         if (kind == kindNames.end() || !from || !to)
             return refuse();
@@ -320,8 +316,8 @@ private:
     std::string fault_;
     At at_ = At::start;
     bool sawStages_ = false;
-    ReadStep step_;
-    std::size_t field_ = 0;
+    std::array<std::optional<std::string>, 3> fields_; ///< Of the step being read, as they come, by `fieldNames`.
+    std::size_t field_ = 0;                            ///< The one whose value comes next.
 };
 
 } // namespace
