@@ -12,6 +12,21 @@ constexpr int idleWait = 60'000;
 
 } // namespace
 
+CURLM* Worker::quietMulti()
+{
+    // libcurl closes the cached connections at the cleanup with a handle of its own, which takes its signal handling
+    // from the last handle added. Until one is, it ignores SIGPIPE for that moment, and a host's runtime that checks
+    // its own handlers, as a JVM may at any time, finds one changed.
+    CURLM* multi = curl_multi_init();
+    const Handle<CURL, curl_easy_cleanup> quiet{curl_easy_init()};
+    if (multi && quiet) {
+        curl_easy_setopt(quiet.get(), CURLOPT_NOSIGNAL, 1L);
+        curl_multi_add_handle(multi, quiet.get());
+        curl_multi_remove_handle(multi, quiet.get());
+    }
+    return multi;
+}
+
 Worker::Worker(Options options)
     : options_(std::move(options)), thread_([this](const std::stop_token& stopping) { run(stopping); })
 {

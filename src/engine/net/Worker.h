@@ -22,6 +22,9 @@ public:
     void add(Transfer transfer);
 
 private:
+    /// A multi handle whose cleanup leaves the process's signal handlers alone, even with no transfer ever added.
+    static CURLM* quietMulti();
+
     void run(const std::stop_token& stopping);
     void beginAdded();
     void begin(std::unique_ptr<Request> request);
@@ -32,7 +35,7 @@ private:
     std::unique_ptr<Request> take(CURL* handle);
 
     Options options_;
-    Handle<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};
+    Handle<CURLM, curl_multi_cleanup> multi_{quietMulti()};
     std::mutex mutex_;
     /// Guarded by `mutex_`, with when each came, from which its deadline counts.
     std::vector<std::pair<Transfer, std::chrono::steady_clock::time_point>> added_;

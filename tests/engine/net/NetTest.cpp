@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <csignal>
 #include <thread>
 
 namespace sonarin::test {
@@ -114,6 +115,35 @@ TEST_F(NetTest, StoppingEndsTheTransfersUnderWayAsFailuresWithoutAWord)
     net::stop();
     EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::IsEmpty());
     EXPECT_EQ(failures, 3);
+}
+
+TEST_F(NetTest, LeavesTheHostsSigpipeHandlerAsItFindsItAtEveryMoment)
+{
+    // A host's runtime may check its handlers at any time, as a JVM does under -Xcheck:jni.
+    struct sigaction host {};
+    host.sa_handler = [](int) {};
+    struct sigaction before {};
+    sigaction(SIGPIPE, &host, &before);
+    std::atomic<bool> done = false;
+    std::atomic<int> changes = 0;
+    std::thread checker([&] {
+        while (!done) {
+            struct sigaction seen {};
+            sigaction(SIGPIPE, nullptr, &seen);
+            changes += seen.sa_handler == host.sa_handler ? 0 : 1;
+        }
+    });
+
+    EXPECT_EQ(net::fetchText(server.url("/echo/a"), 30s), "a"); // Its connection is closed at the stop.
+    net::stop();
+    for (int run = 0; run < 200; ++run) { // And a network that never had a transfer.
+        net::start({});
+        net::stop();
+    }
+    done = true;
+    checker.join();
+    sigaction(SIGPIPE, &before, nullptr);
+    EXPECT_EQ(changes, 0);
 }
 
 // What a mobile line would pay for: what the peer has written, which is more than was read.

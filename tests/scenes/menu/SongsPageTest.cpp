@@ -307,6 +307,36 @@ TEST_F(SongsPageTest, WithEverySlotBusyADownloadFailsAtOnceAndGivesItsButtonBack
     EXPECT_FALSE(SongsVar::isDownloading("a"));
 }
 
+TEST_F(SongsPageTest, ALaunchAfterAStopThatCutDownloadsShortHasEverySlotForItsOwn)
+{
+    // Icons that never come take every slot but the last, which the song takes, so a launch needs the whole pool.
+    server.stall("/Rivar/icons/slow.png");
+    server.stall("/Rivar/a.zip");
+    std::vector<std::string> songs(SongsVar::poolSize - 1, song("slow", 1, 2));
+    songs.push_back(song("a"));
+    const auto openListWithIconsOnTheirWay = [&] {
+        files::write(writable("songsdata/data.json"), catalogueOf(songs));
+        SongsVar::registerSongs();
+        EXPECT_TRUE(waitUntil([] { return SongsVar::getIdleDownloader() == SongsVar::poolSize - 1; }))
+            << "the song's own icon, which is not served, has failed";
+        enter(SceneUtamaMenu::scene());
+        openList();
+    };
+
+    openListWithIconsOnTheirWay();
+    tap(firstTile);
+    ASSERT_TRUE(waitUntil([&] { return server.requests("/Rivar/a.zip") == 1; }));
+
+    launchApp(); // The Java side starts the app again in the same process, and the stop cuts every download short.
+    openListWithIconsOnTheirWay();
+    take(journal::Kind::java);
+    server.serve("/Rivar/a.zip", package);
+    tap(firstTile);
+    EXPECT_THAT(toastsAfterDownload("a"), ElementsAre(completed));
+    EXPECT_TRUE(SongsVar::isInstalled("a"));
+    EXPECT_EQ(server.requests("/Rivar/a.zip"), 2);
+}
+
 TEST_F(SongsPageTest, ALongListScrollsByItsRowsBeyondTheThird)
 {
     std::vector<std::string> songs;

@@ -76,6 +76,8 @@ final class LibraryTest {
     }
 
     private static void faultsGiveZeroAndLeaveNothingPending() {
+        System.err.println("LibraryTest: on purpose, the next calls reach Java methods that are missing or throw; the"
+                           + " errors and the exception's trace that follow are the library's answers, as expected.");
         expect(Probe.isTablet(), false);
         expect(Probe.takeErrorsAndMessages(), "Cannot find the Java method " + WRAPPER + ".isTablet()Z\n");
 
