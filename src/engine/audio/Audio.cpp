@@ -14,7 +14,9 @@
 namespace sonarin::audio {
 namespace {
 
-constexpr int sampleRate = 44100;
+/// Half as much again as the content's 32 kHz. SDL drops the fraction of a frame that converting each piece of a stream
+/// leaves over, which at 44.1 kHz made a song's music run 0.3 ms a second ahead of the clock that lights its lyrics.
+constexpr int sampleRate = 48000;
 constexpr int stereo = 2;
 constexpr int bufferFrames = 1024;
 

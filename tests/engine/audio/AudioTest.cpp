@@ -5,6 +5,7 @@
 #include "support/TempDir.h"
 #include "support/Waiting.h"
 
+#include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -86,6 +87,8 @@ protected:
     /// For how many seconds the tone was heard, supposing that it had this volume.
     double secondsRecordedAt(double volume)
     {
+        int rate = 0;
+        Mix_QuerySpec(&rate, nullptr, nullptr);
         audio::close();
         const std::string bytes = files::read("output").value();
         std::vector<std::int16_t> samples(bytes.size() / 2);
@@ -93,7 +96,7 @@ protected:
         double energy = 0;
         for (const std::int16_t sample : samples)
             energy += std::pow(sample / (32768 * toneLevel * volume), 2);
-        return energy / 44100; // Two channels, and a sine's mean square is a half.
+        return energy / rate; // Two channels, and a sine's mean square is a half.
     }
 };
 

@@ -2,10 +2,15 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Files.h"
 #include "support/SongTest.h"
+#include "support/SoundCard.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <set>
+#include <sndfile.hh>
+#include <span>
 
 namespace sonarin::test {
 namespace {
@@ -13,6 +18,78 @@ namespace {
 using testing::Contains;
 using testing::EndsWith;
 using testing::IsEmpty;
+
+/// Where the light sets out along a line, in seconds from the start of the music and so of its file, and how fast.
+struct Wipe {
+    double cue = 0;
+    double at = 0;
+    double percentPerSecond = 0;
+};
+
+/// How loud each hundredth of a second is.
+std::vector<double> loudnessOf(std::span<const float> samples, int rate)
+{
+    const auto step = static_cast<std::size_t>(rate / 100);
+    std::vector<double> loudness(samples.size() / step);
+    for (std::size_t i = 0; i < loudness.size(); ++i) {
+        double sum = 0;
+        for (const float sample : samples.subspan(i * step, step))
+            sum += sample * sample;
+        loudness[i] = std::sqrt(sum / static_cast<double>(step));
+    }
+    return loudness;
+}
+
+/// How alike two courses of loudness are, from -1 to 1, however loud each is.
+double likeness(std::span<const double> a, std::span<const double> b)
+{
+    const auto n = static_cast<double>(a.size());
+    double sumA = 0, sumB = 0, sumAA = 0, sumBB = 0, sumAB = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        sumA += a[i];
+        sumB += b[i];
+        sumAA += a[i] * a[i];
+        sumBB += b[i] * b[i];
+        sumAB += a[i] * b[i];
+    }
+    return (sumAB - sumA * sumB / n) / std::sqrt((sumAA - sumA * sumA / n) * (sumBB - sumB * sumB / n));
+}
+
+/// The stretch of a song's music that is looked for around the start of a line: its first notes, and what comes before.
+constexpr double lookBefore = 1;
+constexpr double lookAfter = 3;
+
+struct Heard {
+    double at = 0; ///< By the card's clock.
+    double likeness = -1;
+};
+
+/// When the card heard the music of the file at `second`, looking within half a second of `near`.
+Heard whenHeard(const SoundCard& card, const std::vector<double>& heard, std::span<const double> music, double second,
+                double near)
+{
+    constexpr std::ptrdiff_t reach = 50;
+    const auto from = static_cast<std::ptrdiff_t>(std::max(second - lookBefore, 0.0) * 100);
+    const auto to = std::min(static_cast<std::ptrdiff_t>((second + lookAfter) * 100), std::ssize(music));
+    const auto stretch = music.subspan(from, to - from);
+    // The hundredth of what the card took at which the stretch would start, were it heard at `near`.
+    const auto start = std::lround((near - card.heardAt(0) - second) * 100) + from;
+
+    std::vector<double> alike;
+    for (auto at = start - reach; at <= start + reach; ++at) {
+        const bool inside = at >= 0 && at + std::ssize(stretch) <= std::ssize(heard);
+        alike.push_back(inside ? likeness(stretch, std::span(heard).subspan(at, stretch.size())) : -1);
+    }
+    const auto best = std::ranges::max_element(alike) - alike.begin();
+    // Between hundredths, where a parabola through the best and its neighbours peaks.
+    double between = 0;
+    if (best > 0 && best + 1 < std::ssize(alike)) {
+        const double left = alike[best - 1], middle = alike[best], right = alike[best + 1];
+        between = (left - right) / (2 * (left - 2 * middle + right));
+    }
+    const double found = static_cast<double>(start - reach + best) + between;
+    return {card.heardAt((second + (found - static_cast<double>(from)) / 100) * card.rate()), alike[best]};
+}
 
 /// What must hold for each of the 21 songs. The parameter is the song's number.
 class EverySongTest : public SongTest, public testing::WithParamInterface<int> {
@@ -37,6 +114,44 @@ protected:
             if (const auto name = shown.file.find("/Lirik"); name != std::string::npos)
                 return shown.file.substr(name + 1);
         return {};
+    }
+
+    /// How far the light has come along the line shown, in per cent.
+    static double litPercent()
+    {
+        for (const NodeInfo& shown : nodes(".png"))
+            if (shown.percent && shown.file.find("/Lirik") != std::string::npos)
+                return *shown.percent;
+        return 0;
+    }
+
+    /// The wipes of the lines that the timeline shows, in its order.
+    std::vector<Wipe> wipes() const
+    {
+        std::vector<Wipe> wipes;
+        for (const Cue& cue : score.timeline) {
+            if (cue.direction.line == 0 || score.lines.at(cue.direction.line - 1).picture == 0)
+                continue;
+            const LyricLine& line = score.lines.at(cue.direction.line - 1);
+            Wipe wipe{.cue = cue.at, .at = cue.at + line.fadeIn};
+            for (const WipeStep& step : line.wipe) {
+                if (step.percent) {
+                    wipe.percentPerSecond = *step.percent / step.seconds;
+                    break;
+                }
+                wipe.at += step.seconds;
+            }
+            wipes.push_back(wipe);
+        }
+        return wipes;
+    }
+
+    std::vector<double> loudnessOfMusic() const
+    {
+        SndfileHandle file(folder() + "/" + score.music() + ".ogg");
+        std::vector<float> samples(file.frames());
+        file.read(samples.data(), std::ssize(samples));
+        return loudnessOf(samples, file.samplerate());
     }
 };
 
@@ -113,6 +228,53 @@ TEST_P(EverySongTest, PlaysOnWithoutItsFilesAndNamesEachOnce)
     EXPECT_THAT(errors, testing::Each(testing::HasSubstr(folder())));
     EXPECT_THAT(errors, Contains(testing::HasSubstr("Judul.png")));
     EXPECT_EQ(std::set(errors.begin(), errors.end()).size(), errors.size());
+}
+
+TEST_P(EverySongTest, EachLineLightsUpAsItsMusicReachesTheSoundCard)
+{
+    SoundCard card; // Before the engine opens the sound.
+    install(song(GetParam()));
+    card.open();
+    enter(song(GetParam()).scene());
+
+    // When the light set out along each line, by the card's clock, judged by how far it has come in a frame.
+    const std::vector<Wipe> due = wipes();
+    std::vector<double> seen;
+    double percentBefore = 0;
+    const auto look = [&] {
+        const double percent = litPercent();
+        if (percent > 0 && percentBefore == 0 && seen.size() < due.size())
+            seen.push_back(card.now() - percent / due[seen.size()].percentPerSecond);
+        percentBefore = percent;
+    };
+    while (seen.size() < due.size() && card.now() < score.end + 10)
+        card.play(1, look);
+    ASSERT_EQ(seen.size(), due.size()) << "lines that lit up";
+    card.play(lookAfter + 1);
+
+    // Besides the card's lateness, a child hears the music of each line start within this of seeing its light set out.
+    constexpr double together = 0.03;
+    const std::vector<double> heard = loudnessOf(card.samples(), card.rate());
+    const std::vector<double> music = loudnessOfMusic();
+    std::vector<double> lateness;
+    std::string untimely;
+    for (std::size_t line = 0; line < due.size(); ++line) {
+        const auto [heardAt, likeness] = whenHeard(card, heard, music, due[line].at, seen[line]);
+        const double late = heardAt - seen[line];
+        lateness.push_back(late);
+        if (likeness < 0.8 || late <= -together || late >= card.lateness() + together)
+            untimely += fmt::format("\n  at {} s of the music: lit up at {:.3f} s, heard at {:.3f} s{}: {:.3f} s {}",
+                                    due[line].cue, seen[line], heardAt,
+                                    likeness < 0.8 ? fmt::format(" at best (only {:.2f} alike)", likeness) : "",
+                                    std::abs(late), late < 0 ? "ahead" : "behind");
+    }
+    EXPECT_TRUE(untimely.empty()) << fmt::format(
+        "Lines whose music is heard more than {:.3f} s ahead or {:.3f} s behind "
+        "their light, by the card's clock:{}",
+        together, card.lateness() + together, untimely);
+    const auto [least, most] = std::ranges::minmax(lateness);
+    EXPECT_LT(most - least, 0.01) << fmt::format("The music drifts from the lights, from {:.3f} s to {:.3f} s", least,
+                                                 most);
 }
 
 std::vector<int> songNumbers()
