@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+jobs=$(scripts/jobs.sh)
 scripts/build.sh release
-ctest --preset release --parallel "$(nproc)" "$@"
+ctest --preset release --parallel "$jobs" "$@"

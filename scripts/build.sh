@@ -5,5 +5,8 @@ cd "$(dirname "$0")/.."
 
 preset=$1
 shift
+# Unless SONARIN_JOBS is set, the build runs as many jobs as Ninja or CMAKE_BUILD_PARALLEL_LEVEL chooses.
+parallel=()
+[[ -z ${SONARIN_JOBS:-} ]] || parallel=(--parallel "$(scripts/jobs.sh)")
 scripts/configure.sh "$preset"
-cmake --build --preset "$preset" --target "${@:-all}" >&2
+cmake --build --preset "$preset" "${parallel[@]}" --target "${@:-all}" >&2

@@ -4,7 +4,12 @@
 #include "fuzz/Fuzzer.h"
 #include "support/TempDir.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <cassert>
 #include <filesystem>
 #include <map>
@@ -42,12 +47,36 @@ fs::path fastFolder()
     return fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
 }
 
+/// Starts a shell that removes the folder once this process has ended, however it ends: libFuzzer leaves at an
+/// interrupt, a termination or a fault without running any exit hook. The shell waits for the end of a pipe that only
+/// this process holds, and ignores the signals that a terminal sends to the whole group.
+bool removedAtTheEnd(std::string folder)
+{
+    std::array<int, 2> pipe{};
+    if (pipe2(pipe.data(), O_CLOEXEC) != 0)
+        return false;
+    std::string shell = "/bin/sh";
+    std::string command = "-c";
+    std::string script = "trap '' INT TERM HUP; read -r _; exec rm -rf -- \"$0\"";
+    const std::array<char*, 5> arguments{shell.data(), command.data(), script.data(), folder.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[0], STDIN_FILENO);
+    pid_t shellProcess = 0;
+    const int error = posix_spawn(&shellProcess, shell.c_str(), &actions, nullptr, arguments.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipe[0]);
+    return error == 0; // The other end stays open until the process ends.
+}
+
 } // namespace
 
 /// Unpacks the input over an installed song, which has a folder with a file, an empty folder and its marker.
 void fuzz(std::string_view input)
 {
     static const TempDir folder(fastFolder());
+    static const bool swept = removedAtTheEnd(folder.path());
+    assert(swept);
     static const bool rooted = files::setRoots(folder.path(), folder / "data");
     assert(rooted);
     const std::string root = files::writablePath();
