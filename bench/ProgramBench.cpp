@@ -1,5 +1,6 @@
 // The built program from outside: its start and its memory, beside those of an empty window, and what run.sh adds.
 
+#include "InTurn.h"
 #include "Records.h"
 #include "SystemFigures.h"
 #include "scenes/songs/SongTable.h"
@@ -18,36 +19,30 @@ double peakMegabytes(pid_t process)
     return megabytesIn(fmt::format("/proc/{}/status", process), "VmHWM:");
 }
 
-void reportTime(benchmark::State& state, const std::function<void()>& work)
+/// The program's start to its first frame, in turn with an empty window's, whose peak memory is kept too.
+void startAgainstAnEmptyWindow(benchmark::State& state)
 {
-    state.SetIterationTime(std::chrono::duration<double>(test::timeOf(work)).count());
-}
-
-void startOfAnEmptyWindow(benchmark::State& state)
-{
-    for ([[maybe_unused]] auto _ : state) {
+    const auto startProgram = [] {
+        const test::TempDir data;
+        std::optional<test::Program> program;
+        return test::timeOf([&] {
+            program.emplace(std::vector<std::string>{"--headless", "--console=0", "--data", data.path()});
+            program->ask("help"); // The console is first served after the first frame.
+        });
+    };
+    const auto startEmptyWindow = [&] {
         std::optional<test::Program> window;
         bool drawn = false;
-        reportTime(state, [&] {
+        const auto time = test::timeOf([&] {
             window.emplace(std::vector<std::string>{}, "sonarin_empty_window");
             drawn = test::waitUntil([&] { return window->output().ends_with("drawn\n"); });
         });
         if (!drawn)
-            return state.SkipWithError("No window was drawn");
-        state.counters["peak_mb"] = peakMegabytes(window->id());
-    }
-}
-
-void startOfTheProgram(benchmark::State& state)
-{
-    for ([[maybe_unused]] auto _ : state) {
-        const test::TempDir data;
-        std::optional<test::Program> program;
-        reportTime(state, [&] {
-            program.emplace(std::vector<std::string>{"--headless", "--console=0", "--data", data.path()});
-            program->ask("help"); // The console is first served after the first frame.
-        });
-    }
+            throw std::runtime_error("No window was drawn");
+        state.counters["window_peak_mb"] = peakMegabytes(window->id());
+        return time;
+    };
+    inTurn(state, startProgram, startEmptyWindow);
 }
 
 void memoryOverAllSongs(benchmark::State& state)
@@ -79,8 +74,12 @@ void runScript(benchmark::State& state)
             return state.SkipWithError("run.sh failed");
 }
 
-BENCHMARK(startOfAnEmptyWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
-BENCHMARK(startOfTheProgram)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+BENCHMARK(startAgainstAnEmptyWindow)
+    ->Iterations(1)
+    ->Repetitions(20)
+    ->DisplayAggregatesOnly()
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(memoryOverAllSongs)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(runScript)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 

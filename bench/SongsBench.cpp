@@ -112,44 +112,60 @@ struct App {
     test::Player player{[this](const std::string& line) { return Json::parse(runCommand(engine, line)).value(); }};
 };
 
-/// The yardstick for drawing: the milliseconds that one translucent full-window picture takes.
-double blendedLayer()
-{
-    constexpr int layers = 8;
-    const Size window = sceneManager().winSize();
-    Image veil(static_cast<int>(window.width), static_cast<int>(window.height));
-    std::fill_n(&veil.at(0, 0), veil.pixels().size(), Color{20, 40, 60, 128});
-    const auto texture = std::make_shared<Texture>(Bitmap(veil));
+/// The yardstick for drawing: translucent full-window pictures, which are drawn for a frame at a time in place of the
+/// song's scene.
+class BlendedLayers {
+public:
+    /// The milliseconds that one of them takes.
+    double draw() const
+    {
+        constexpr int layers = 8;
+        Scene& scene = *sceneManager().runningScene();
+        scene.setVisible(false);
+        Node* stack = sceneManager().overlay().addChild(std::make_unique<Node>());
+        for (int i = 0; i < layers; ++i)
+            stack->addChild(std::make_unique<Sprite>(texture_))->setPosition(sceneManager().winSize().centre());
+        const double drawing = millisecondsOf([] { engine().draw(); });
+        stack->removeFromParent();
+        scene.setVisible(true);
+        return drawing / layers;
+    }
 
-    Scene& scene = *sceneManager().runningScene();
-    scene.setVisible(false);
-    Node* stack = sceneManager().overlay().addChild(std::make_unique<Node>());
-    for (int i = 0; i < layers; ++i)
-        stack->addChild(std::make_unique<Sprite>(texture))->setPosition(window.centre());
-    std::vector<double> frames(15);
-    std::ranges::generate(frames, [] { return millisecondsOf([] { engine().draw(); }); });
-    stack->removeFromParent();
-    scene.setVisible(true);
-    return median(frames) / layers;
-}
+private:
+    static std::shared_ptr<Texture> veil()
+    {
+        const Size window = sceneManager().winSize();
+        Image veil(static_cast<int>(window.width), static_cast<int>(window.height));
+        std::fill_n(&veil.at(0, 0), veil.pixels().size(), Color{20, 40, 60, 128});
+        return std::make_shared<Texture>(Bitmap(veil));
+    }
 
+    std::shared_ptr<Texture> texture_ = veil();
+};
+
+/// Each drawn frame of the song is followed by one of the yardstick, so that a slow patch of the machine slows both.
 void playFromTheMusicToThePanel(const SongScore& score, benchmark::UserCounters& figures)
 {
     std::vector<double> updates;
     std::vector<double> drawings;
+    std::vector<double> layerDrawings;
+    const BlendedLayers layers;
     Openings openings{engine().options().assets, TamroRes::getCurrentPath()};
     for (int frame = 0; frame * frameSeconds < score.end + 1; ++frame) {
         const double update = millisecondsOf([] { engine().advance(frameSeconds); });
         openings.take();
         updates.push_back(update + millisecondsOf([] { engine().batch(); }));
-        if (frame % framesPerDrawing == 0)
+        if (frame % framesPerDrawing == 0) {
             drawings.push_back(update + millisecondsOf([] { engine().draw(); }));
+            layerDrawings.push_back(layers.draw());
+        }
     }
     figures["update_ms"] = median(updates);
     figures["worst_update_ms"] = 1000 * toSeconds(engine().takeStatistics().worstUpdate);
     figures["file_reads"] = static_cast<double>(openings.count());
     figures["frame_ms"] = median(drawings);
     figures["worst_frame_ms"] = std::ranges::max(drawings);
+    figures["layer_ms"] = median(layerDrawings);
 }
 
 void song(benchmark::State& state)
@@ -177,7 +193,6 @@ void song(benchmark::State& state)
             engine().advance(frameSeconds);
         }
         playFromTheMusicToThePanel(score, state.counters);
-        state.counters["layer_ms"] = blendedLayer();
     }
     app.player.goHomeFromThePanel();
 }

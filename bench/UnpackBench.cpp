@@ -1,8 +1,10 @@
-// The largest sample package, unpacked into an empty folder by the app and by unzip.
+// The largest sample package, unpacked into an empty folder by the app and by unzip in turn.
 
+#include "InTurn.h"
 #include "catalogue/Package.h"
 #include "engine/storage/Files.h"
 #include "support/TempDir.h"
+#include "support/Waiting.h"
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -31,26 +33,38 @@ bool byUnzip(std::string archive, std::string root)
            waitpid(child, &status, 0) == child && status == 0;
 }
 
-void unpack(benchmark::State& state, bool (*unpacker)(std::string, std::string))
+void unpackAgainstUnzip(benchmark::State& state)
 {
     const std::string archive =
         std::ranges::max(files::list(SONARIN_BUILD_DIR "/content/server/Rivar"), {}, files::size);
-    // In a data folder of its own, whose drafts the app's unpacking uses.
-    const test::TempDir folder;
+    // In a data folder of its own, whose drafts the app's unpacking uses, on the build's disk: a temporary folder may
+    // be in memory, or among the files that other programs make and remove.
+    const test::TempDir folder(SONARIN_BUILD_DIR);
     files::setRoots(folder.path(), folder.path());
     const std::string root = files::writablePath();
-    for ([[maybe_unused]] auto _ : state) {
-        if (!unpacker(archive, root))
-            return state.SkipWithError("The package was not unpacked");
-        state.PauseTiming();
-        files::removeDirectory(root);
-        state.ResumeTiming();
-    }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(files::size(archive)));
+    const auto by = [&](bool (*unpacker)(std::string, std::string)) -> Go {
+        return [=] {
+            // Nothing that the other side wrote is left for the app's syncing to wait for.
+            ::sync();
+            bool unpacked = false;
+            const auto time = test::timeOf([&] { unpacked = unpacker(archive, root); });
+            if (!unpacked)
+                throw std::runtime_error("The package was not unpacked");
+            files::removeDirectory(root);
+            return time;
+        };
+    };
+    inTurn(state, by(byApp), by(byUnzip));
 }
 
-BENCHMARK_CAPTURE(unpack, byApp, byApp)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(unpack, byUnzip, byUnzip)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Few goes: ext4 without a journal keeps the inodes of removed files out of use for a minute or more, and a run that
+// makes many thousands of them slows the app's side of the next.
+BENCHMARK(unpackAgainstUnzip)
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->DisplayAggregatesOnly()
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace sonarin
