@@ -134,5 +134,20 @@ TEST_F(SongsVarTest, ADownloadThatEndsAwayFromTheMenuIsStillRecorded)
     EXPECT_THAT(javaCalls("showToast"), IsEmpty());
 }
 
+TEST_F(SongsVarTest, AFreshStartFreesTheSlotOfADownloadUnderWay)
+{
+    // As a launch finds the slots, should the stop before it have left a download under way.
+    registerSongs(catalogueOf({song("a")}));
+    ASSERT_TRUE(waitUntil([] { return SongsVar::getIdleDownloader() == 0; })) << "the icon, which is not served";
+    server.stall("/Rivar/a.zip");
+    SongsVar::setDownloading("a", true);
+    SongsVar::downloadSong("a");
+    ASSERT_TRUE(waitUntil([&] { return server.requests("/Rivar/a.zip") == 1; }));
+    ASSERT_EQ(SongsVar::getIdleDownloader(), 1);
+
+    SongsVar::startAfresh();
+    EXPECT_EQ(SongsVar::getIdleDownloader(), 0);
+}
+
 } // namespace
 } // namespace sonarin::test
