@@ -348,55 +348,45 @@ TEST_F(SwitchTest, TheLargestRecordThatAStartReadsCostsItLittleWhateverItsShape)
         file << "]}";
     };
     const std::string longName(200, 'n');
-    const std::map<std::string, std::function<void()>> shapes{
-        {"the smallest steps, in one stage",
-         [&] { record(1, [](std::size_t) { return std::string(R"({"kind":"make","from":"","to":"files/a"})"); }); }},
-        {"the smallest steps, in every stage",
-         [&] {
-             record(Switch::mostStages,
-                    [](std::size_t) { return std::string(R"({"kind":"make","from":"","to":"files/a"})"); });
-         }},
-        {"places of names of their own",
-         [&] {
-             record(1, [](std::size_t n) {
-                 return fmt::format(R"({{"kind":"place","from":"drafts/foreign.unpacking/{}","to":"files/{}"}})", n, n);
-             });
-         }},
-        {"folders of names of their own, one of them made",
-         [&] {
-             record(1, [](std::size_t n) {
-                 return n == 0 ? std::string(R"({"kind":"make","from":"","to":"files/Empty"})")
-                               : fmt::format(R"({{"kind":"make","from":"","to":"files/{}"}})", n);
-             });
-         }},
-        {"long names moved aside",
-         [&] {
-             record(2, [&](std::size_t n) {
-                 return fmt::format(
-                     R"({{"kind":"aside","from":"files/Song/{}{}","to":"drafts/foreign.unpacking/aside{}"}})", longName,
-                     n, n);
-             });
-         }},
-        {"one name as long as the record",
-         [&] {
-             record(1, [](std::size_t) {
-                 return fmt::format(R"({{"kind":"make","from":"","to":"files/{}"}})",
-                                    std::string(Switch::mostRecordBytes - 64, 'n'));
-             });
-         }},
-        {"empty stages",
-         [&] {
-             std::ofstream file(folder + "record", std::ios::binary);
-             file << R"({"stages":[[])";
-             for (std::size_t n = 0; n < Switch::mostRecordBytes / 3 - 8; ++n)
-                 file << ",[]";
-             file << "]}";
-         }},
+    const auto smallest = [](std::size_t) { return std::string(R"({"kind":"make","from":"","to":"files/a"})"); };
+    struct Shape {
+        std::size_t stages;
+        std::function<std::string(std::size_t)> step;
     };
-    for (const auto& [shape, write] : shapes) {
+    const std::map<std::string, Shape> shapes{
+        {"the smallest steps, in one stage", {1, smallest}},
+        {"the smallest steps, in every stage", {Switch::mostStages, smallest}},
+        {"places of names of their own",
+         {1,
+          [](std::size_t n) {
+              return fmt::format(R"({{"kind":"place","from":"drafts/foreign.unpacking/{}","to":"files/{}"}})", n, n);
+          }}},
+        {"folders of names of their own, one of them made",
+         {1,
+          [](std::size_t n) {
+              return n == 0 ? std::string(R"({"kind":"make","from":"","to":"files/Empty"})")
+                            : fmt::format(R"({{"kind":"make","from":"","to":"files/{}"}})", n);
+          }}},
+        {"long names moved aside",
+         {2,
+          [&](std::size_t n) {
+              return fmt::format(
+                  R"({{"kind":"aside","from":"files/Song/{}{}","to":"drafts/foreign.unpacking/aside{}"}})", longName, n,
+                  n);
+          }}},
+        {"one name as long as the record",
+         {1,
+          [](std::size_t) {
+              return fmt::format(R"({{"kind":"make","from":"","to":"files/{}"}})",
+                                 std::string(Switch::mostRecordBytes - 64, 'n'));
+          }}},
+        // So many that each is too short for a step.
+        {"empty stages", {Switch::mostRecordBytes / 3 - 8, smallest}},
+    };
+    for (const auto& [shape, written] : shapes) {
         SCOPED_TRACE(shape);
         ASSERT_TRUE(made());
-        write();
+        record(written.stages, written.step);
         ASSERT_LE(files::size(folder + "record"), Switch::mostRecordBytes);
         const Cost cost;
         start();
