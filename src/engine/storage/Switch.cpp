@@ -284,10 +284,10 @@ private:
 
     bool refuse(const char* fault = nullptr)
     {
-        fault_ = fault                                ? fault
-                 : at_ == At::stages                  ? "a stage is no list of steps"
-                 : at_ >= At::stage && at_ != At::end ? "a step is not whole"
-                                                      : "it is no record of stages";
+        fault_ = fault                                                     ? fault
+                 : at_ == At::stages                                       ? "a stage is no list of steps"
+                 : at_ == At::stage || at_ == At::step || at_ == At::field ? "a step is not whole"
+                                                                           : "it is no record of stages";
         return false;
     }
 
