@@ -169,6 +169,10 @@ public:
     void putInPlace(const std::function<void()>& inPlace)
     {
         require(drafted_.finish(), "the files cannot be put on disk");
+        // A link where a file goes is none of the song's files, and goes first, as no step back ever moves a link.
+        for (const Draft& draft : drafts_)
+            require(typeOf(draft.target) != fs::file_type::symlink || files::remove(draft.target),
+                    "a link cannot be removed");
         ownsDrafts_ = false;
         const auto markers = std::ranges::stable_partition(
             drafts_, [](const Draft& draft) { return draft.target.filename() != marker; });

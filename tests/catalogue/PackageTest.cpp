@@ -649,13 +649,40 @@ TEST_F(PackageTest, NoLinkInTheSongsFolderIsFollowed)
     EXPECT_FALSE(unpack(zipOf(entries)));
     EXPECT_EQ(files::list(outside.path()), std::vector{outside / "a.png"});
 
-    // A link where a file goes is replaced, not written through.
+    // A link where a file goes is replaced, not written through; and an update that fails after it is gone puts the
+    // rest back, as it never moves a link back, and the next goes in.
     fs::remove(root + "Song/spine");
-    fs::remove(root + "Song/gfx/a.png");
-    fs::create_symlink(outside / "a.png", root + "Song/gfx/a.png");
-    EXPECT_TRUE(unpack(zipOf(song("new"))));
+    const auto linkInPlace = [&] {
+        fs::remove(root + "Song/gfx/a.png");
+        fs::create_symlink(outside / "a.png", root + "Song/gfx/a.png");
+    };
+    linkInPlace();
+    std::vector<std::string> calls;
+    {
+        const DiskCalls disk;
+        EXPECT_TRUE(unpack(zipOf(song("new"))));
+        calls = disk.calls();
+    }
     EXPECT_EQ(files::read(outside / "a.png"), "outside");
     EXPECT_EQ(tree(), treeOf(song("new")));
+
+    ASSERT_TRUE(unpack(zipOf(song("old"))));
+    linkInPlace();
+    const auto markerIn = std::ranges::find_if(calls, [](const std::string& call) {
+        return call.starts_with("rename") && call.ends_with("Song/offline.tamro");
+    });
+    ASSERT_NE(markerIn, calls.end());
+    {
+        DiskCalls disk;
+        disk.failCall(markerIn - calls.begin());
+        EXPECT_FALSE(unpack(zipOf(song("new"))));
+    }
+    Tree old = treeOf(song("old"));
+    old.erase("Song/gfx/a.png");
+    EXPECT_EQ(tree(), old);
+    EXPECT_TRUE(unpack(zipOf(song("new"))));
+    EXPECT_EQ(tree(), treeOf(song("new")));
+    EXPECT_EQ(files::list(outside.path()), std::vector{outside / "a.png"});
 }
 
 // The disk changes only in system calls, so the process is killed at each of them in turn.

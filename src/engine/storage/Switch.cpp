@@ -6,6 +6,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Syncer.h"
 
+#include <fmt/core.h>
 #include <rapidjson/filereadstream.h>
 #include <rapidjson/reader.h>
 #include <rapidjson/stringbuffer.h>
@@ -91,26 +92,86 @@ bool take(const Switch::Step& step)
     return false;
 }
 
-/// What was moved aside comes back only to a free name, and a new folder goes only while it is empty.
-bool takeBack(const Switch::Step& step, const Asides& asides)
+/// Whether the way from the data folder to a path's own folder holds nothing but folders, and no link: what is found is
+/// kept, as the steps of a change share most of their folders, and forgotten where a step moves or removes a name.
+class Ways {
+public:
+    /// The data folder, which ends in a separator.
+    explicit Ways(std::string data) : data_(std::move(data)) {}
+
+    /// For a path below the data folder. A way that reaches a name that is not there leads nowhere else either.
+    bool straight(std::string_view path)
+    {
+        if (!path.starts_with(data_))
+            return false;
+        for (std::size_t end = path.find('/', data_.size()); end != std::string::npos; end = path.find('/', end + 1)) {
+            const std::string_view folder(path.data(), end);
+            if (folders_.contains(folder))
+                continue;
+            const auto type = typeOf(std::string(folder));
+            if (type == fs::file_type::not_found)
+                return true;
+            if (type != fs::file_type::directory)
+                return false;
+            folders_.emplace(folder);
+        }
+        return true;
+    }
+
+    /// The name at `path`, and so all below it, has moved or gone, or a name has come there.
+    void changed(const std::string& path)
+    {
+        folders_.erase(path);
+        // Separators sort just before '0', so all that lies below is one run.
+        folders_.erase(folders_.lower_bound(path + '/'), folders_.lower_bound(path + '0'));
+    }
+
+private:
+    std::string data_;
+    std::set<std::string, std::less<>> folders_; ///< Those found to be folders.
+};
+
+/// Neither a link nor a folder that holds one, so that moving it moves no link.
+bool holdsNoLink(const std::string& path)
 {
+    const auto type = typeOf(path);
+    if (type != fs::file_type::directory)
+        return type != fs::file_type::symlink;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(path, error), end; entry != end; entry.increment(error))
+        if (entry->symlink_status(error).type() == fs::file_type::symlink)
+            return false;
+    return !error;
+}
+
+/// How taking a step back went: it is back, or was never taken; the disk does not show it taken, or refuses it; or it
+/// would move a link or act through one, as when an earlier step back has moved a link onto its way.
+enum class Back { done, refused, crooked };
+
+/// What was moved aside comes back only to a free name, and a new folder goes only while it is empty.
+Back takeBack(const Switch::Step& step, const Asides& asides, Ways& ways)
+{
+    // A place's name moved aside is looked at too, to tell whether the place was taken.
+    const auto aside = step.kind == Kind::place ? asides.find(step.to) : asides.end();
+    if ((step.kind != Kind::make && !ways.straight(step.from)) || !ways.straight(step.to) ||
+        (aside != asides.end() && !ways.straight(aside->second)))
+        return Back::crooked;
     switch (stateOf(step, asides)) {
     case State::left:
-        return true;
+        return Back::done;
     case State::astray:
-        return false;
+        return Back::refused;
     case State::taken:
         break;
     }
-    switch (step.kind) {
-    case Kind::make:
-        return files::remove(step.to);
-    case Kind::aside:
-        return !isThere(step.from) && files::renameUnsynced(step.to, step.from);
-    case Kind::place:
-        return files::renameUnsynced(step.to, step.from);
-    }
-    return false;
+    if (step.kind != Kind::make && !holdsNoLink(step.to))
+        return Back::crooked;
+    const bool back = step.kind == Kind::make    ? files::remove(step.to)
+                      : step.kind == Kind::aside ? !isThere(step.from) && files::renameUnsynced(step.to, step.from)
+                                                 : files::renameUnsynced(step.to, step.from);
+    ways.changed(step.to);
+    ways.changed(step.from);
+    return back ? Back::done : Back::refused;
 }
 
 /// Each folder that a step of the stage changes and that still stands. A folder that a step took back needs none: it is
@@ -176,27 +237,8 @@ struct Places {
         return false;
     }
 
-    /// No link, nor anything but a folder, on the way from the data folder to the path's own folder, which `holds` has
-    /// found normal and relative.
-    bool leadsStraightTo(const std::string& relative)
-    {
-        for (std::size_t end = relative.find('/'); end != std::string::npos; end = relative.find('/', end + 1)) {
-            const std::string_view folder(relative.data(), end);
-            if (folders_.contains(folder))
-                continue;
-            const auto type = typeOf(data + std::string(folder));
-            if (type == fs::file_type::not_found)
-                return true;
-            if (type != fs::file_type::directory)
-                return false;
-            folders_.emplace(folder);
-        }
-        return true;
-    }
-
-private:
-    /// Those found to be folders, as the steps of a record share most of theirs.
-    std::set<std::string, std::less<>> folders_;
+    /// Which folders on the way to each path have been found straight.
+    Ways ways{data};
 };
 
 /// Reads a record's stages as its text streams by, so that reading costs what the record holds and no more, and stops
@@ -303,11 +345,12 @@ private:
             return refuse("a step's path holds a zero byte");
         if (!places_.hold(taken, *from, *to))
             return refuse("a step names a path outside the writable folder and the record's own");
-        for (const std::string* path : {&*from, &*to})
-            if (!path->empty() && !places_.leadsStraightTo(*path))
-                return refuse("a step's path leads through a link");
         const auto absolute = [this](const std::string& path) { return path.empty() ? path : places_.data + path; };
-        stages_.back().steps.push_back({taken, absolute(*from), absolute(*to)});
+        Switch::Step step{taken, absolute(*from), absolute(*to)};
+        for (const std::string* path : {&step.from, &step.to})
+            if (!path->empty() && !places_.ways.straight(*path))
+                return refuse("a step's path leads through a link");
+        stages_.back().steps.push_back(std::move(step));
         return true;
     }
 
@@ -324,9 +367,9 @@ private:
 
 Switch::Outcome Switch::make(const std::function<void()>& done)
 {
-    if (!writeRecord()) {
+    if (const std::string why = writeRecord(); !why.empty()) {
         files::removeDirectory(fs::path(folder_).parent_path());
-        return {"the change cannot be recorded"};
+        return {"the change cannot be recorded, as " + why};
     }
     for (const Stage& stage : stages_)
         if (!std::ranges::all_of(stage.steps, take) || !Syncer::syncAll(foldersOf(stage)))
@@ -346,9 +389,10 @@ Switch::Outcome Switch::giveUp(const char* fault) const
 {
     const Undone undone = undo();
     // Otherwise the record stays, and the next start undoes again what the disk may not have kept.
-    if (undone.agrees && undone.wholly && undone.synced && removeRecord())
+    const bool whole = undone.agrees && undone.straight && undone.wholly && undone.synced;
+    if (whole && removeRecord())
         files::removeDirectory(fs::path(folder_).parent_path());
-    return {fault, undone.agrees && undone.wholly && undone.synced};
+    return {fault, whole};
 }
 
 Switch::Undone Switch::undo() const
@@ -361,24 +405,30 @@ Switch::Undone Switch::undo() const
 
     // Each stage was on disk before the next began, so every stage before the last that shows a step taken shows
     // all of them taken; a disk that shows anything else has lost what the record relies on, and is left alone.
-    std::vector<std::set<State>> shown(stages_.size());
-    for (std::size_t stage = 0; stage < stages_.size(); ++stage)
-        for (const Step& step : stages_[stage].steps)
-            shown[stage].insert(stateOf(step, asides));
+    // Each step is looked at only until the stage's answer is known.
+    const auto shows = [&asides](const Stage& stage, State state) {
+        return std::ranges::all_of(stage.steps, [&](const Step& step) { return stateOf(step, asides) == state; });
+    };
     std::size_t begun = stages_.size();
-    while (begun > 0 && std::ranges::all_of(shown[begun - 1], [](State state) { return state == State::left; }))
+    while (begun > 0 && shows(stages_[begun - 1], State::left))
         --begun;
     for (std::size_t stage = 0; stage + 1 < begun; ++stage)
-        if (shown[stage].contains(State::left) || shown[stage].contains(State::astray))
+        if (!shows(stages_[stage], State::taken))
             return {.agrees = false};
 
     Undone undone;
+    Ways ways(files::dataPath());
     for (std::size_t stage = begun; stage-- > 0 && undone.wholly && undone.synced;) {
         const Stage& current = stages_[stage];
         // All of a stage that can come back comes back, but an earlier stage only once this one is wholly back and on
-        // disk, lest a power cut keep the earlier one's move back without this one's.
-        for (const Step& step : std::views::reverse(current.steps))
-            undone.wholly = takeBack(step, asides) && undone.wholly;
+        // disk, lest a power cut keep the earlier one's move back without this one's. Nothing more comes back once a
+        // step would move a link or act through one.
+        for (const Step& step : std::views::reverse(current.steps)) {
+            const Back back = takeBack(step, asides, ways);
+            if (back == Back::crooked)
+                return {.straight = false};
+            undone.wholly = back == Back::done && undone.wholly;
+        }
         undone.synced = Syncer::syncAll(foldersOf(current));
     }
     return undone;
@@ -389,11 +439,11 @@ bool Switch::removeRecord() const
     return files::remove(record()) && files::sync(folder_);
 }
 
-bool Switch::writeRecord() const
+std::string Switch::writeRecord() const
 {
     const Places places(folder_);
     if (stages_.size() > mostStages)
-        return false;
+        return "it has more stages than a start reads";
     rapidjson::StringBuffer text;
     rapidjson::Writer json(text);
     const auto string = [&json](std::string_view value) {
@@ -412,7 +462,7 @@ bool Switch::writeRecord() const
             const std::string to = relative(step.to);
             // What the next start would not act on is not begun.
             if (!places.hold(step.kind, from, to))
-                return false;
+                return "a step names a path outside the writable folder and the record's own";
             json.StartObject();
             string("kind");
             string(kindNames.at(static_cast<std::size_t>(step.kind)));
@@ -427,12 +477,13 @@ bool Switch::writeRecord() const
     json.EndArray();
     json.EndObject();
     if (text.GetSize() > mostRecordBytes)
-        return false;
+        return fmt::format("its record would pass the {} MiB that a start reads", mostRecordBytes >> 20);
 
     // The record, and its folder's name in the drafts, are on disk before anything that it records changes.
     AtomicFile file(record());
-    return file.write({text.GetString(), text.GetSize()}) && file.commit() == files::Placed::synced &&
-           files::sync(fs::path(folder_).parent_path().parent_path());
+    const bool onDisk = file.write({text.GetString(), text.GetSize()}) && file.commit() == files::Placed::synced &&
+                        files::sync(fs::path(folder_).parent_path().parent_path());
+    return onDisk ? "" : "its record cannot be put on disk";
 }
 
 std::string Switch::readRecord()
@@ -476,6 +527,7 @@ bool Switch::undoLeftIn(const std::string& folder)
     }
     const Undone undone = recorded.undo();
     const char* fault = !undone.agrees             ? "the disk does not agree with it"
+                        : !undone.straight         ? "a step back would move a link or act through one"
                         : !undone.wholly           ? "a step cannot be taken back"
                         : !undone.synced           ? "what is put back cannot be put on disk"
                         : !recorded.removeRecord() ? "the record cannot be removed"

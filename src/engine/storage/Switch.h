@@ -68,7 +68,8 @@ public:
     /// Undoes what a record in `folder` shows cut short, and removes the record once all is back and on disk, so that
     /// the folder may be cleared; a folder without a record is synced, so that its record's removal is on disk before
     /// the folder goes. False, and logged, while a record stays there: one that cannot be wholly undone yet, one that
-    /// the disk does not agree with, or one that this program did not write, none of which is acted on.
+    /// the disk does not agree with, or one that this program did not write, none of which is acted on. No step back
+    /// moves a link or acts through one, whatever the steps back before it have moved: the undo stops there instead.
     [[nodiscard]] static bool undoLeftIn(const std::string& folder);
 
     /// `undoLeftIn` for each folder of the data folder's drafts. For the program that holds the data folder, at its
@@ -77,13 +78,15 @@ public:
 
 private:
     struct Undone {
-        bool agrees = true; ///< The disk shows each stage as far as the record allows, so that it can be undone.
-        bool wholly = true; ///< Every step is back.
-        bool synced = true; ///< And on disk.
+        bool agrees = true;   ///< The disk shows each stage as far as the record allows, so that it can be undone.
+        bool straight = true; ///< No step back would move a link or act through one.
+        bool wholly = true;   ///< Every step is back.
+        bool synced = true;   ///< And on disk.
     };
 
     std::string record() const { return folder_ + "record"; }
-    [[nodiscard]] bool writeRecord() const;
+    /// Why the change cannot be recorded; empty once its record is on disk.
+    [[nodiscard]] std::string writeRecord() const;
     /// Why the record in the folder cannot be acted on; empty once its stages are read.
     std::string readRecord();
     /// Undoes every stage, as far as the disk shows each step taken.

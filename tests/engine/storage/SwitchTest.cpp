@@ -220,6 +220,72 @@ TEST_F(SwitchTest, ARecordThatThisProgramDidNotWriteIsKeptAndNamedAndNothingIsTo
     EXPECT_FALSE(fs::exists(folder));
 }
 
+// The record is read while its paths lead straight, but a later step taken back first may move a link onto the way of
+// an earlier one: a planted link in the drafts, which the earlier step would then act through.
+TEST_F(SwitchTest, AnUndoNeverMovesALinkNorActsThroughOneWhateverItsEarlierStepsHaveMoved)
+{
+    const std::string data = files::dataPath();
+    const std::string folder = data + "drafts/foreign.unpacking/";
+    const TempDir outside;
+    const auto step = [](const char* kind, const std::string& from, const std::string& to) {
+        return fmt::format(R"({{"kind": "{}", "from": "{}", "to": "{}"}})", kind, from, to);
+    };
+    const std::string own = "drafts/foreign.unpacking/";
+    // The later stage takes the song's folder back out of the way, and the link that it moved aside back in.
+    const std::string later =
+        step("aside", "files/Song/dir", own + "aside0") + ", " + step("place", own + "folder", "files/Song/dir");
+    struct Case {
+        const char* what;
+        std::string link; ///< Where the name moved aside points.
+        std::string earlier;
+    };
+    const Case cases[] = {
+        {"a place taken back through a link moved in by an aside", outside.path(),
+         step("place", own + "0", "files/Song/dir/f")},
+        {"an aside taken back into a link", outside.path(), step("aside", "files/Song/dir/planted", own + "aside1")},
+        {"a relative link that comes to point at another song once it is moved", "../../Other",
+         step("place", own + "0", "files/Song/dir/offline.tamro")},
+    };
+    const auto linksIn = [](const std::string& path) {
+        std::vector<std::string> links;
+        for (fs::recursive_directory_iterator entry(path), end; entry != end; ++entry)
+            if (entry->is_symlink())
+                links.push_back(entry->path());
+        return links;
+    };
+    for (const Case& shown : cases) {
+        SCOPED_TRACE(shown.what);
+        fs::remove_all(data);
+        ASSERT_TRUE(files::write(outside / "f", "outside") && files::write(data + "lock", "") &&
+                    files::write(data + "store.json", "{}") && files::write(song() + "dir/f", "song") &&
+                    files::write(song() + "dir/offline.tamro", "") &&
+                    files::write(song() + "../Other/offline.tamro", "") &&
+                    files::write(song() + "../Other/gfx/a.png", "other") && files::write(folder + "aside1", "planted"));
+        fs::create_symlink(shown.link, folder + "aside0");
+        ASSERT_TRUE(
+            files::write(folder + "record", fmt::format(R"({{"stages": [[{}], [{}]]}})", shown.earlier, later)));
+        const Tree outsideBefore = everything({outside.path()});
+        const Tree otherBefore = everything({song() + "../Other"});
+
+        // However often the program starts: the next finds what the first took back, and may find that the disk no
+        // longer agrees with the record.
+        for (int start = 1; start <= 2; ++start) {
+            SCOPED_TRACE(fmt::format("start {}", start));
+            journal::take();
+            this->start();
+            const testing::Matcher<const std::string&> why =
+                start == 1 ? testing::HasSubstr("would move a link") : testing::A<const std::string&>();
+            EXPECT_THAT(journal::take(), testing::ElementsAre(testing::Field(
+                                             &journal::Entry::text, testing::AllOf(testing::HasSubstr(folder), why))));
+            EXPECT_TRUE(fs::exists(folder + "record"));
+            EXPECT_EQ(everything({outside.path()}), outsideBefore);
+            EXPECT_EQ(everything({song() + "../Other"}), otherBefore);
+            EXPECT_THAT(linksIn(files::writablePath()), testing::IsEmpty());
+            EXPECT_EQ(files::read(data + "store.json"), "{}");
+        }
+    }
+}
+
 TEST_F(SwitchTest, TheLargestChangeThatCanBeRecordedIsUndoneAtTheNextStartAndALargerOneIsNotBegun)
 {
     // An update of files of the longest names that a package gives.
@@ -238,7 +304,7 @@ TEST_F(SwitchTest, TheLargestChangeThatCanBeRecordedIsUndoneAtTheNextStartAndALa
         return change;
     };
     const auto unrecorded = [](const Switch::Outcome& outcome) {
-        return outcome.fault == "the change cannot be recorded";
+        return outcome.fault == "the change cannot be recorded, as its record would pass the 8 MiB that a start reads";
     };
 
     // Where nothing is yet, a change that can be recorded fails at its first step, and puts all back.
@@ -373,6 +439,18 @@ TEST_F(SwitchTest, TheLargestRecordThatAStartReadsCostsItLittleWhateverItsShape)
               return fmt::format(
                   R"({{"kind":"aside","from":"files/Song/{}{}","to":"drafts/foreign.unpacking/aside{}"}})", longName, n,
                   n);
+          }}},
+        {"names moved aside from folders of their own",
+         {1,
+          [](std::size_t n) {
+              return fmt::format(
+                  R"({{"kind":"aside","from":"files/Song/{}/a","to":"drafts/foreign.unpacking/aside{}"}})", n, n);
+          }}},
+        {"names moved aside from folders of their own, in every stage",
+         {Switch::mostStages,
+          [](std::size_t n) {
+              return fmt::format(
+                  R"({{"kind":"aside","from":"files/Song/{}/a","to":"drafts/foreign.unpacking/aside{}"}})", n, n);
           }}},
         {"one name as long as the record",
          {1,
