@@ -61,8 +61,9 @@ void SceneManager::handle(const Input& input)
 {
     const auto* touch = std::get_if<Touch>(&input);
     if (touch && touch->phase != Touch::Phase::began) {
-        // A touch stays with the node that took it, even if its scene is no longer the one shown.
-        for (Scene* scene : {&overlay_, leaving_.get(), current_.get()})
+        // A touch stays with the node that took it, but a scene that is leaving hears no more of it, as one replaced
+        // without a fade would not.
+        for (Scene* scene : {&overlay_, current_.get()})
             if (scene)
                 scene->handle(input);
         return;
@@ -70,8 +71,10 @@ void SceneManager::handle(const Input& input)
     if (touch && !Rect{0, 0, winSize().width, winSize().height}.contains(touch->position))
         return;
     const bool takenByOverlay = overlay_.handle(input);
-    if (Scene* scene = shownScene(); scene && !takenByOverlay)
-        scene->handle(input);
+    // During a fade no scene takes new input: a tap meant for the picture that is going would land on its way out, or
+    // on whatever of the next one lies under it.
+    if (current_ && !leaving_ && !takenByOverlay)
+        current_->handle(input);
 }
 
 bool SceneManager::enterNextScene()

@@ -19,7 +19,8 @@ public:
     double pixelsPerUnit() const { return viewport_.pixelsPerUnit(); }
 
     /// The scene enters as soon as the present frame or input has been dealt with: at once, or at the start of a fade
-    /// through black during which both scenes run. It takes the place of a scene that is still on its way.
+    /// through black during which both scenes run and only the overlay takes input. It takes the place of a scene that
+    /// is still on its way.
     /// Without a scene, nothing happens.
     void replaceScene(std::unique_ptr<Scene> scene, double fadeSeconds = 0);
 

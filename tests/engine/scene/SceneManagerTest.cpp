@@ -73,6 +73,42 @@ TEST_F(SceneManagerTest, ASecondReplaceDuringAFadeTakesThePlaceOfTheFirst)
     EXPECT_EQ(pixel(5, 5), blue);
 }
 
+// Whatever begins in a fade was meant for the picture of the scene that is leaving.
+TEST_F(SceneManagerTest, NoSceneTakesInputDuringAFadeAndTheOneLeavingLetsGoOfItsTouch)
+{
+    struct KeyNotes : Layer {
+        KeyNotes(std::vector<std::string>& notes, std::string name) : notes(notes), name(std::move(name)) {}
+        void onKeyPressed(Key) override { notes.push_back(name + " key"); }
+        std::vector<std::string>& notes;
+        std::string name;
+    };
+    const auto sceneWithButton = [this](const std::string& name) {
+        auto layer = std::make_unique<KeyNotes>(notes, name);
+        addButton(*layer, name, {100, 100});
+        return Scene::of(std::move(layer));
+    };
+    const auto tapAndPressBack = [] {
+        engine().tap({100, 100});
+        engine().pressBack();
+    };
+    enter(sceneWithButton("old"));
+    engine().input(Touch{Touch::Phase::began, {100, 100}});
+    sceneManager().replaceScene(sceneWithButton("new"), 1);
+    advance(0);
+
+    engine().input(Touch{Touch::Phase::ended, {100, 100}});
+    tapAndPressBack();
+    advance(0.6);
+    tapAndPressBack();
+    engine().input(Touch{Touch::Phase::began, {100, 100}});
+    advance(0.4);
+    engine().input(Touch{Touch::Phase::ended, {100, 100}});
+    EXPECT_THAT(notes, ElementsAre()) << "during the fade";
+
+    tapAndPressBack();
+    EXPECT_THAT(notes, ElementsAre("new", "new key"));
+}
+
 TEST_F(SceneManagerTest, TimersOutliveScenesButNeitherCountsTimeWhileStoppedOrPaused)
 {
     int ticks = 0;

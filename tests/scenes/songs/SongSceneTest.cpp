@@ -122,7 +122,8 @@ TEST_F(SongSceneTest, ReplayIsRefusedAtFirstAndAfterHome)
     EXPECT_NE(sceneManager().runningScene(), playing);
     EXPECT_THAT(take(journal::Kind::sound), ElementsAre(EndsWith("judul.ogg"), "sfx/touch.ogg"));
 
-    tapHome(); // The old scene is still the one shown.
+    playTo(174.1 + 0.49 + 0.5); // The copy's own panel.
+    tapHomeOnPanel();
     tapReplay();
     advance(10);
     EXPECT_EQ(sceneName(), "SceneUtamaMenu");
