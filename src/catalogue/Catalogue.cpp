@@ -8,9 +8,12 @@
 namespace sonarin {
 namespace {
 
+/// The root of a catalogue's text, or a missing value: only an object with a list of songs is one, so that an error
+/// that a server words as a JSON object leaves the stored catalogue as it is.
 Json rootOf(std::string_view text)
 {
-    return Json::parse(text).value_or(Json());
+    Json root = Json::parse(text).value_or(Json());
+    return root.isObject() && root["songs"].isArray() ? root : Json();
 }
 
 bool isPlainName(std::string_view name)

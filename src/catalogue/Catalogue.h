@@ -16,11 +16,11 @@ struct Catalogue {
         bool versioned = false; ///< The text gave a version.
     };
 
-    /// Any JSON object counts as a catalogue.
+    /// A JSON object whose `songs` is a list counts as a catalogue.
     static bool recognises(std::string_view text);
 
-    /// None for a text that is no catalogue. A value of the wrong type counts as missing. A song that is no object,
-    /// or whose codename or path could lead out of its folder, is skipped with a logged error.
+    /// None for a text that is no catalogue. Any other value of the wrong type counts as missing. A song that is no
+    /// object, or whose codename or path could lead out of its folder, is skipped with a logged error.
     static std::optional<Catalogue> parse(std::string_view text);
 
     std::optional<int> appVersion; ///< The newest that the server knows of.

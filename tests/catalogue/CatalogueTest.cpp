@@ -26,13 +26,18 @@ TEST(CatalogueTest, AValueOfTheWrongTypeCountsAsMissing)
                                                 FieldsAre(FieldsAre(0, false, "", "", "", 0, false), false, false)));
 }
 
-TEST(CatalogueTest, OnlyAnObjectIsACatalogue)
+TEST(CatalogueTest, OnlyAnObjectWithAListOfSongsIsACatalogue)
 {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-    for (const std::string& text : std::vector<std::string>{"", "<html>", "[]", "7", "{} {}", R"({"songs": [)", deep})
+    for (const std::string& text :
+         std::vector<std::string>{"", "<html>", "[]", "7", "{} {}", R"({"songs": [)", deep, "{}",
+                                  R"({"error": "maintenance"})", R"({"songs": 7})", R"({"songs": {"codename": "a"}})"})
         EXPECT_FALSE(Catalogue::recognises(text) || Catalogue::parse(text)) << text.substr(0, 20);
-    for (const std::string& songs : std::vector<std::string>{"7", R"({"codename": "a"})", deep})
-        EXPECT_THAT(Catalogue::parse(R"({"songs": )" + songs + "}").value().entries, IsEmpty());
+    for (const std::string& songs : std::vector<std::string>{"[]", "[7]", deep}) {
+        const std::string text = R"({"songs": )" + songs + "}";
+        EXPECT_TRUE(Catalogue::recognises(text)) << text.substr(0, 20);
+        EXPECT_THAT(Catalogue::parse(text).value().entries, IsEmpty());
+    }
 }
 
 TEST(CatalogueTest, SkipsASongWhoseNamesCouldLeadElsewhere)

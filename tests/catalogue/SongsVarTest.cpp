@@ -75,11 +75,11 @@ TEST_F(SongsVarTest, ABadStoredCatalogueGivesNoSongs)
 
 TEST_F(SongsVarTest, AnOptionalUpdateOnlyAsks)
 {
-    registerSongs(R"({"app_version": 1, "forced_update": 1})");
-    registerSongs(R"({"forced_update": 1})");
+    registerSongs(R"({"app_version": 1, "forced_update": 1, "songs": []})");
+    registerSongs(R"({"forced_update": 1, "songs": []})");
     EXPECT_THAT(javaCalls("showDialogUpdate"), IsEmpty());
 
-    registerSongs(R"({"app_version": 2, "forced_update": 2})");
+    registerSongs(R"({"app_version": 2, "forced_update": 2, "songs": []})");
     EXPECT_THAT(javaCalls("showDialogUpdate"), ElementsAre("(false)"));
     engine().enterBackground();
     engine().enterForeground();

@@ -15,6 +15,8 @@ namespace sonarin::test {
 /// The app with a catalogue server whose answers the test chooses. Positions are those of the 1024 x 768 layout.
 class MenuTest : public AppTest {
 protected:
+    static constexpr Vec2 firstTile{212, 500}; ///< Of a list of songs.
+
     MenuTest()
     {
         settings().catalogue = server.asCatalogue();
@@ -42,6 +44,18 @@ protected:
         SongsVar::registerSongs();
         EXPECT_TRUE(waitUntil([] { return SongsVar::getIdleDownloader() == 0; }));
         enter(SceneUtamaMenu::scene());
+        advance(1);
+    }
+
+    /// Gives the song the marker of an installed one.
+    static void install(const std::string& codename)
+    {
+        files::write(writable("SceneLagu" + codename + "/offline.tamro"), "");
+    }
+
+    static void openList(int theme = 0)
+    {
+        runningLayer<SceneUtamaMenu>().updateView(SceneUtamaMenu::songsPage, theme);
         advance(1);
     }
 

@@ -81,12 +81,13 @@ TEST_F(SceneLoadingTest, TheServersCatalogueReplacesTheStoredOne)
 TEST_F(SceneLoadingTest, AFailedFetchSaysSoAndKeepsTheStoredCatalogue)
 {
     expectStoredCatalogueAfter("404");
-    for (const char* answer : {"<html>Masuk ke Wi-Fi</html>", "[]", ""}) {
+    for (const char* answer : {"<html>Masuk ke Wi-Fi</html>", "[]", "", R"({"error": "maintenance"})", "{}",
+                               R"({"songs": 3})", R"({"songs": {}})", R"({"songs": null})"}) {
         server.serve("/Rivar/songsdata/data.json", answer);
         expectStoredCatalogueAfter(answer);
     }
 
-    server.serve("/Rivar/songsdata/data.json", "{}");
+    server.serve("/Rivar/songsdata/data.json", catalogueOf({song("served")}));
     settings().catalogue.password = "salah";
     expectStoredCatalogueAfter("a wrong password");
 
@@ -97,6 +98,22 @@ TEST_F(SceneLoadingTest, AFailedFetchSaysSoAndKeepsTheStoredCatalogue)
     net::start({.caFile = server.caFile(), .stallTimeout = std::chrono::seconds(1)});
     server.stall("/Rivar/songsdata/data.json");
     expectStoredCatalogueAfter("a stalled server");
+}
+
+TEST_F(SceneLoadingTest, AfterAnAnswerWithoutSongsTheInstalledSongIsListedAndPlaysOffline)
+{
+    files::write(writable("songsdata/data.json"), catalogueOf({song("a")}));
+    install("a");
+    server.serve("/Rivar/songsdata/data.json", R"({"error": "maintenance"})");
+    EXPECT_THAT(load(), ElementsAre(HasSubstr("Gagal terhubung dengan server")));
+
+    launchApp(); // The Java side starts the app again in the same process, now with no way to the server.
+    settings().catalogue.url = "https://127.0.0.1:1";
+    EXPECT_THAT(load(), ElementsAre(HasSubstr("Pastikan untuk terhubung")));
+    openList();
+    EXPECT_THAT(nodes("icon_dummy.png"), SizeIs(1));
+    tap(firstTile);
+    EXPECT_EQ(sceneName(), songTable().front().score.name);
 }
 
 // The scene waits for the internet check (at most 0.9 s on the desktop), the catalogue's deadline and the fade: well

@@ -27,25 +27,13 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
-constexpr Vec2 firstTile{212, 500};
 constexpr Vec2 firstButton{212, 365};
 
 class SongsPageTest : public MenuTest {
 protected:
-    static void install(const std::string& codename)
-    {
-        files::write(writable("SceneLagu" + codename + "/offline.tamro"), "");
-    }
-
     static void addIcon(const std::string& codename)
     {
         files::write(SongsVar::iconFile(codename), files::read("gfx/icon_dummy.png").value());
-    }
-
-    static void openList(int theme = 0)
-    {
-        runningLayer<SceneUtamaMenu>().updateView(SceneUtamaMenu::songsPage, theme);
-        advance(1);
     }
 
     static int buttonsShown()
