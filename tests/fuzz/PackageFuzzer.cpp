@@ -88,7 +88,7 @@ void fuzz(std::string_view input)
     files::createDirectories(folder / "data/drafts");
     const auto before = treeBelow(folder.path());
 
-    const bool unpacked = package::unpack(archive, root);
+    const bool unpacked = package::unpack(archive, root, "Song");
     // The journal lets the logged error go, so that the input frees all it takes and no leak check follows it.
     journal::take();
 
