@@ -13,13 +13,15 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 
 namespace sonarin {
 namespace {
 
 bool byApp(std::string archive, std::string root)
 {
-    return package::unpack(archive, root);
+    // The song's folder is its scene's name, which the codename that names the package follows.
+    return package::unpack(archive, root, "SceneLagu" + std::filesystem::path(archive).stem().string());
 }
 
 bool byUnzip(std::string archive, std::string root)

@@ -121,8 +121,9 @@ bool hasNoEntries(const std::string& archive)
 /// Reads an archive into a folder of drafts, and then gives those their real names, or else puts back what it moved.
 class Unpacking {
 public:
-    Unpacking(const std::string& archive, const std::string& root)
+    Unpacking(const std::string& archive, const std::string& root, const std::string& folder)
         : archive_(unzOpen64(archive.c_str())), root_(fs::path(root).lexically_normal().parent_path()),
+          songFolder_(root_ / folder),
           draftFolder_(files::draftFolderFor(root) + fs::path(archive).filename().string() + ".unpacking/")
     {
     }
@@ -236,6 +237,9 @@ private:
         require(staysInside(name), "an entry's name leads out of the folder");
 
         const fs::path target = (root_ / name).lexically_normal();
+        // The folder that a file goes into, or the one that a folder's entry names, as its name ends in a separator.
+        require(std::ranges::mismatch(songFolder_, target.parent_path()).in1 == songFolder_.end(),
+                "an entry lies outside the song's folder");
         require(std::ranges::all_of(target.lexically_relative(root_),
                                     [this](const fs::path& part) { return part.native().size() <= longestName_; }),
                 "an entry's name is too long for the disk");
@@ -265,9 +269,7 @@ private:
         for (const Draft& draft : drafts_) {
             require(!folders_.contains(draft.target), "an entry is both a file and a folder");
             if (!canHoldAFile(draft.target)) {
-                // Within a song's folder, as a folder at the top may be another's.
-                require(draft.target.parent_path() != root_ && holdsNoFiles(draft.target),
-                        "a file cannot have its name");
+                require(holdsNoFiles(draft.target), "a file cannot have its name");
                 obstacles_.insert(draft.target);
             }
         }
@@ -319,6 +321,7 @@ private:
 
     Handle<void, unzClose> archive_;
     fs::path root_;
+    fs::path songFolder_; ///< The only one that its entries may lie in.
     std::size_t longestName_ = longestNameIn(root_);
     std::string draftFolder_;
     std::vector<Draft> drafts_;
@@ -332,7 +335,8 @@ private:
 
 } // namespace
 
-bool unpack(const std::string& archive, const std::string& root, const std::function<void()>& inPlace)
+bool unpack(const std::string& archive, const std::string& root, const std::string& folder,
+            const std::function<void()>& inPlace)
 {
     if (hasNoEntries(archive)) {
         if (inPlace)
@@ -340,7 +344,7 @@ bool unpack(const std::string& archive, const std::string& root, const std::func
         return true;
     }
     try {
-        Unpacking unpacking(archive, root);
+        Unpacking unpacking(archive, root, folder);
         unpacking.survey();
         unpacking.readEntries();
         unpacking.putInPlace(inPlace);

@@ -62,9 +62,10 @@ public:
     /// The first free slot of the pool; `poolSize` when there is none.
     static int getIdleDownloader();
 
-    /// Unpacks the archive into the folder that holds it. `inPlace` is called as soon as the song stands, as
-    /// `package::unpack` says.
-    static bool unzipFile(const std::string& archive, const std::function<void()>& inPlace = {});
+    /// Unpacks the archive into the folder that holds it, where the song's folder is `songFolder`. `inPlace` is called
+    /// as soon as the song stands, as `package::unpack` says.
+    static bool unzipFile(const std::string& archive, const std::string& songFolder,
+                          const std::function<void()>& inPlace = {});
 
     /// What comes before the last slash or backslash; the whole path when it has neither.
     static std::string basename(const std::string& path);

@@ -147,12 +147,17 @@ void SongsVar::onSongZipDownloaded(const std::string& codename)
 {
     // The menu goes on while a worker unpacks, and the song counts as downloading until it stands. Its version is
     // recorded then, before the worker removes the files that it replaced, so that a stop meanwhile does not offer the
-    // update again.
-    worker::postLong([codename, archive = packageFile(codename)] {
+    // update again. The package may write only into the song's own folder, which is its path in the catalogue.
+    const SONG_STRUCT* song = find(codename);
+    if (!song) {
+        onSongZipFailed(codename);
+        return;
+    }
+    worker::postLong([codename, archive = packageFile(codename), folder = song->path] {
         const auto unpacked = [codename](bool whole) {
             mainQueue::post([codename, whole] { onSongZipUnpacked(codename, whole); });
         };
-        if (!unzipFile(archive, std::bind_front(unpacked, true)))
+        if (!unzipFile(archive, folder, std::bind_front(unpacked, true)))
             unpacked(false);
     });
 }
@@ -175,10 +180,11 @@ void SongsVar::onSongZipFailed(const std::string& codename)
     listener().onDownloadFailed(codename);
 }
 
-bool SongsVar::unzipFile(const std::string& archive, const std::function<void()>& inPlace)
+bool SongsVar::unzipFile(const std::string& archive, const std::string& songFolder,
+                         const std::function<void()>& inPlace)
 {
     const std::string folder = basename(archive);
-    return folder != archive && package::unpack(archive, archive.substr(0, folder.size() + 1), inPlace);
+    return folder != archive && package::unpack(archive, archive.substr(0, folder.size() + 1), songFolder, inPlace);
 }
 
 std::string SongsVar::basename(const std::string& path)

@@ -71,7 +71,10 @@ protected:
         EXPECT_TRUE(unpack(zipOf(song("old"))));
     }
 
-    bool unpack(const std::string& bytes) const { return files::write(archive, bytes) && SongsVar::unzipFile(archive); }
+    bool unpack(const std::string& bytes) const
+    {
+        return files::write(archive, bytes) && SongsVar::unzipFile(archive, "Song");
+    }
 
     /// Every file but the archive, wherever it may have strayed.
     Tree tree(const std::string& below = "..") const
@@ -144,7 +147,7 @@ protected:
     {
         ASSERT_TRUE(installWithAnObstacle());
         ASSERT_TRUE(files::write(archive, zipOf(update())));
-        ASSERT_TRUE(killedAt(call, [this] { (void)package::unpack(archive, root); })) << "cut at call " << call;
+        ASSERT_TRUE(killedAt(call, [this] { (void)package::unpack(archive, root, "Song"); })) << "cut at call " << call;
     }
 
     /// With the disk's calls at these places failing, and those of these kinds from these places on.
@@ -157,7 +160,7 @@ protected:
             disk.failCall(place);
         for (const auto& [kind, place] : kindsFailing)
             disk.fail(kind, place);
-        const bool unpacked = package::unpack(archive, root);
+        const bool unpacked = package::unpack(archive, root, "Song");
         return {unpacked, disk.calls()};
     }
 };
@@ -185,13 +188,49 @@ TEST_F(PackageTest, ABadNameFailsAndChangesNothing)
         tooLong += "folder/";
     for (const std::string& name :
          std::vector<std::string>{"../out", "Song/../../out", "Song\\..\\..\\out", folder / "out", "\\out",
-                                  tooLong + "file", "Song/gfx", "New/" + std::string(256, 'n')}) {
+                                  tooLong + "file", "Song/gfx", "Song/" + std::string(256, 'n')}) {
         ZipEntries entries = song("new");
         entries.emplace_back(name, "stray");
         EXPECT_FALSE(unpack(zipOf(entries))) << name;
         EXPECT_EQ(tree(), treeOf(song("old"))) << name;
         EXPECT_EQ(folders(), songFolders) << name;
     }
+}
+
+TEST_F(PackageTest, AnEntryOutsideTheSongsFolderFailsThePackageWhole)
+{
+    // The song is yet to come, beside another song, the catalogue and an icon.
+    files::removeDirectory(root + "Song");
+    for (const char* file : {"Other/offline.tamro", "Other/gfx/BG.jpg", "songsdata/data.json", "icons/Other.png"})
+        ASSERT_TRUE(files::write(root + file, file));
+    const Tree before = tree();
+    const std::set<std::string> foldersBefore = folders();
+    const ZipEntries small{{"Song/offline.tamro", "new"}, {"Song/gfx/a.png", "new"}};
+    const auto withStray = [&](const std::string& name) {
+        ZipEntries entries = small;
+        entries.emplace_back(name, "stray");
+        return entries;
+    };
+    for (const ZipEntries& entries : std::vector<ZipEntries>{withStray("Other/gfx/BG.jpg"),
+                                                             withStray("songsdata/data.json"),
+                                                             withStray("icons/Other.png"),
+                                                             withStray("top.png"),
+                                                             withStray("Songs/gfx/a.png"),
+                                                             withStray("Song\\gfx\\a.png"),
+                                                             withStray("Elsewhere/"),
+                                                             {{"Song", "a file"}}}) {
+        EXPECT_FALSE(unpack(zipOf(entries))) << entries.back().first;
+        EXPECT_EQ(tree(), before) << entries.back().first;
+        EXPECT_EQ(folders(), foldersBefore) << entries.back().first;
+    }
+
+    // An entry for the folder itself is the song's.
+    ZipEntries entries = small;
+    entries.emplace_back("Song/", "");
+    ASSERT_TRUE(unpack(zipOf(entries)));
+    Tree expected = before;
+    expected.merge(treeOf(small));
+    EXPECT_EQ(tree(), expected);
 }
 
 TEST_F(PackageTest, ACorruptArchiveFailsAndChangesNothing)
@@ -207,7 +246,7 @@ TEST_F(PackageTest, ACorruptArchiveFailsAndChangesNothing)
 TEST_F(PackageTest, AFullDiskFailsAndChangesNothing)
 {
     ASSERT_TRUE(files::write(archive, zipOf(song("new"))));
-    EXPECT_FALSE(withFullDisk(20'000, [this] { return package::unpack(archive, root); }));
+    EXPECT_FALSE(withFullDisk(20'000, [this] { return package::unpack(archive, root, "Song"); }));
     EXPECT_EQ(tree(), treeOf(song("old")));
 }
 
@@ -226,10 +265,10 @@ TEST_F(PackageTest, TwoUnpackingsAtOnceKeepToTheirOwnSongs)
     bool secondWent = true;
     std::thread other([&] {
         for (int round = 0; round < 20; ++round)
-            secondWent = package::unpack(secondArchive, root) && secondWent;
+            secondWent = package::unpack(secondArchive, root, "Second") && secondWent;
     });
     for (int round = 0; round < 20; ++round)
-        firstWent = package::unpack(archive, root) && firstWent;
+        firstWent = package::unpack(archive, root, "First") && firstWent;
     other.join();
 
     EXPECT_TRUE(firstWent && secondWent);
@@ -251,7 +290,7 @@ TEST_F(PackageTest, WhatCannotFitOrProvesLongerThanAnnouncedFailsHavingWrittenNe
              {"longer than announced", {{"Song/offline.tamro", "", 0}, {"Song/gfx/a.png", zeros, 1}}}}) {
         ASSERT_TRUE(files::write(archive, zipAnnouncing(entries)));
         const std::uintmax_t before = bytesWritten();
-        EXPECT_FALSE(package::unpack(archive, root)) << why;
+        EXPECT_FALSE(package::unpack(archive, root, "Song")) << why;
         EXPECT_LT(bytesWritten() - before, 64 << 10) << why;
         EXPECT_EQ(tree(), treeOf(song("old"))) << why;
         EXPECT_EQ(folders(), songFolders) << why;
@@ -321,7 +360,7 @@ TEST_F(PackageTest, WhatAStartWouldUndoAndEveryNameAreOnDiskBeforeTheMarker)
     entries.emplace_back("Song/new/a.json", "in a new folder");
     ASSERT_TRUE(files::write(archive, zipOf(entries)));
     const DiskCalls disk;
-    ASSERT_TRUE(package::unpack(archive, root));
+    ASSERT_TRUE(package::unpack(archive, root, "Song"));
 
     struct Call {
         std::string kind;
@@ -463,7 +502,7 @@ TEST_F(PackageUpdateTest, TheWayBackBringsBackAllItCanAndNamesASongThatItLeavesW
     {
         ASSERT_TRUE(files::write(archive, zipOf(update())));
         const DiskCalls disk;
-        ASSERT_TRUE(package::unpack(archive, root));
+        ASSERT_TRUE(package::unpack(archive, root, "Song"));
         const auto calls = disk.calls();
         markerAside = std::ranges::find_if(
                           calls, [&](const std::string& call) { return call.starts_with("rename " + marker + ' '); }) -
@@ -613,7 +652,8 @@ TEST_F(PackageTest, AnUpdateThatRunsOutOfFilesKeepsTheSong)
     const std::string oldBytes = zipOf(song("old"));
     const auto outcome = onASmallDisk(small, "nr_inodes=300,size=64m", [&] {
         const std::string smallRoot = small + "/files/";
-        if (!files::setRoots(small, small) || !files::write(archive, oldBytes) || !package::unpack(archive, smallRoot))
+        if (!files::setRoots(small, small) || !files::write(archive, oldBytes) ||
+            !package::unpack(archive, smallRoot, "Song"))
             return 1;
         struct statvfs disk {};
         statvfs(small.c_str(), &disk);
@@ -622,7 +662,7 @@ TEST_F(PackageTest, AnUpdateThatRunsOutOfFilesKeepsTheSong)
         for (std::size_t file = 0; file + 3 < disk.f_favail; ++file)
             entries.emplace_back(fmt::format("Song/new{}/{}", file % 6, file), "x");
         journal::take();
-        if (!files::write(archive, zipOf(entries)) || package::unpack(archive, smallRoot))
+        if (!files::write(archive, zipOf(entries)) || package::unpack(archive, smallRoot, "Song"))
             return 2;
         // Refused while nothing was written yet, rather than when the disk ran out.
         const auto errors = journal::take();
@@ -698,7 +738,7 @@ TEST_F(PackageTest, KilledAtAnyMomentAnUpdateLeavesTheSongWhollyOldOrWhollyNewAf
         if (child == 0) {
             ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
             raise(SIGSTOP);
-            _exit(package::unpack(archive, root) ? 0 : 1);
+            _exit(package::unpack(archive, root, "Song") ? 0 : 1);
         }
         waitpid(child, &status, WUNTRACED);
         // A call's stops are told apart from a signal's, which the child is given as it would be untraced.

@@ -88,7 +88,7 @@ void fuzz(std::string_view input)
     files::createDirectories(folder / "data/drafts");
     const auto before = treeBelow(folder.path());
 
-    const bool unpacked = package::unpack(archive, root);
+    const bool unpacked = package::unpack(archive, root, "Song");
     // The journal lets the logged error go, so that the input frees all it takes and no leak check follows it.
     journal::take();
 
@@ -98,6 +98,11 @@ void fuzz(std::string_view input)
                entry.first.starts_with("data/files/");
     }));
     assert(unpacked || after == before);
+    // Beside the song's folder and the drafts, nothing changes.
+    assert(std::ranges::all_of(after, [&](const auto& entry) {
+        return entry.first.starts_with("data/files/Song/") || entry.first.starts_with("data/drafts/") ||
+               (before.contains(entry.first) && before.at(entry.first) == entry.second);
+    }));
     assert(std::ranges::all_of(before, [&](const auto& entry) { return after.contains(entry.first); }));
     assert(std::ranges::all_of(after, [](const auto& entry) {
         return fs::path(entry.first).filename() != package::marker || entry.second.starts_with("file ");

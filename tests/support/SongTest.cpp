@@ -24,8 +24,10 @@ void SongTest::install(const Song& song)
         TamroAudio::stopAllEffects();
         TamroAudio::stopBackgroundMusic();
     }
-    const std::string codename(song.score.name.substr(std::string_view("SceneLagu").size()));
-    ASSERT_TRUE(package::unpack(served("Rivar/" + codename + ".zip"), files::writablePath()));
+    // The song's folder, as its path in the catalogue, is its scene's name.
+    const std::string folder(song.score.name);
+    const std::string codename = folder.substr(std::string_view("SceneLagu").size());
+    ASSERT_TRUE(package::unpack(served("Rivar/" + codename + ".zip"), files::writablePath(), folder));
 }
 
 void SongTest::startSong(int number)

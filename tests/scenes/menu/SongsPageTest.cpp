@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <future>
+#include <map>
 #include <random>
 #include <semaphore>
 #include <thread>
@@ -218,6 +219,38 @@ TEST_F(SongsPageTest, AFailedUpdateKeepsTheSongAndCanBeTriedAgainUntilItIsIn)
     EXPECT_EQ(store::getInt("VER_a"), 2);
     openList();
     EXPECT_EQ(buttonsShown(), 0);
+}
+
+TEST_F(SongsPageTest, APackageThatWritesOutsideItsSongsFolderFailsAndChangesNothing)
+{
+    install("other");
+    files::write(writable("SceneLaguother/gfx/BGSceneLagu.jpg"), "the other song's background");
+    files::write(SongsVar::iconFile("other"), "the other song's icon");
+    openMenu({song("a"), song("other", 1, 2)});
+    openList();
+    // Every file but the package as it arrived.
+    const auto writableFiles = [] {
+        std::map<std::string, std::string> found;
+        for (const std::string& file : files::list(files::writablePath()))
+            if (file != writable("a.zip"))
+                found[file] = files::read(file).value();
+        return found;
+    };
+    const auto before = writableFiles();
+    for (const char* stray : {"SceneLaguother/gfx/BGSceneLagu.jpg", "songsdata/data.json", "icons/other.png"}) {
+        SCOPED_TRACE(stray);
+        server.serve("/Rivar/a.zip", zipOf({{"SceneLagua/offline.tamro", ""}, {stray, "stray"}}));
+        tap(firstTile);
+        EXPECT_THAT(toastsAfterDownload("a"), ElementsAre(failed));
+        EXPECT_FALSE(SongsVar::isInstalled("a"));
+        EXPECT_EQ(writableFiles(), before);
+        EXPECT_THAT(files::list(files::draftFolderFor(writable("a.zip"))), IsEmpty());
+    }
+
+    server.serve("/Rivar/a.zip", package);
+    tap(firstTile);
+    EXPECT_THAT(toastsAfterDownload("a"), ElementsAre(completed));
+    EXPECT_TRUE(SongsVar::isInstalled("a"));
 }
 
 TEST_F(SongsPageTest, APackageThatHardlyMovesOrIsTooLargeFailsAndASlowLineStillBringsIt)
