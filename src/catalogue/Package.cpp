@@ -123,7 +123,8 @@ class Unpacking {
 public:
     Unpacking(const std::string& archive, const std::string& root)
         : archive_(unzOpen64(archive.c_str())), root_(fs::path(root).lexically_normal().parent_path()),
-          draftFolder_(files::draftFolderFor(root) + fs::path(archive).filename().string() + ".unpacking/")
+          draftFolder_(fmt::format("{}{}{}/", files::draftFolderFor(root), fs::path(archive).filename().string(),
+                                   files::changeFolderEnding))
     {
     }
 
