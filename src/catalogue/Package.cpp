@@ -124,7 +124,8 @@ public:
     Unpacking(const std::string& archive, const std::string& root, const std::string& folder)
         : archive_(unzOpen64(archive.c_str())), root_(fs::path(root).lexically_normal().parent_path()),
           songFolder_(root_ / folder),
-          draftFolder_(files::draftFolderFor(root) + fs::path(archive).filename().string() + ".unpacking/")
+          draftFolder_(fmt::format("{}{}{}/", files::draftFolderFor(root), fs::path(archive).filename().string(),
+                                   files::changeFolderEnding))
     {
     }
 

@@ -219,6 +219,47 @@ TEST_F(ProgramTest, ASecondProgramOnItsDataFolderRefusesToStartAndTakesNothingFr
     playToThePanelAndGoHome(song);
 }
 
+TEST_F(ProgramTest, AStartTakesItsOwnLeftoversFromTheDraftsKeepsAPersonsFilesThereAndDownloadsBesideThem)
+{
+    const SongRecord& song = catalogue.entries.front().song;
+    const std::map<std::string, std::string> persons{{"drafts/letter.txt", "Dear Ani"},
+                                                     {"drafts/novel/chapter1.txt", "Once upon a time"},
+                                                     {"drafts/novel/record", "What happens next"}};
+    for (const auto& [path, text] : persons)
+        ASSERT_TRUE(files::write(data / path, text));
+    // As a kill may leave them: drafts of files, the probe, and a package's drafts before their record was written.
+    const std::vector<std::string> leftovers{song.codename + ".zip.part3", "store.json.part0", "record.part0", "probe",
+                                             song.codename + ".zip.unpacking/0"};
+    for (const std::string& path : leftovers)
+        ASSERT_TRUE(files::write(data / "drafts/" + path, "left"));
+
+    launch();
+    // The icons may still be on their way through the drafts.
+    EXPECT_THAT(filesIn("drafts"), testing::IsSupersetOf(persons));
+    for (const std::string& path : leftovers)
+        EXPECT_FALSE(std::filesystem::exists(data / "drafts/" + path)) << path;
+    EXPECT_FALSE(std::filesystem::exists(data / "drafts/" + song.codename + ".zip.unpacking"));
+    std::vector<std::string> naming;
+    std::istringstream output(program->output());
+    for (std::string line; std::getline(output, line);)
+        if (line.find(data / "drafts/") != std::string::npos)
+            naming.push_back(line);
+    EXPECT_THAT(naming, testing::ElementsAre(testing::EndsWith(
+                            " holds what this program did not put there, which stays as it is: 2 entries, letter.txt, "
+                            "novel")));
+    std::vector<std::string> errors;
+    for (const Json& event : program->ask("events")["events"].elements())
+        if (event["kind"].asString() == "error")
+            errors.push_back(*event["text"].asString());
+    EXPECT_THAT(errors, IsEmpty()) << "The person's folder is read as one of a change";
+    player.openThemeOf(song);
+    player.download(song);
+    playToThePanelAndGoHome(song);
+    program->ask("quit");
+    ASSERT_EQ(program->exitStatus(), 0) << program->output();
+    EXPECT_EQ(filesIn("drafts"), persons);
+}
+
 /// An installed song whose update comes from a server of the test's own, to a program that the test may stop at any
 /// of the steps by which the update changes the disk.
 class ProgramUpdateTest : public ProgramTest {

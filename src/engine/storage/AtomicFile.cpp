@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
 #include <utility>
@@ -11,7 +12,8 @@
 namespace sonarin {
 namespace {
 
-constexpr int maxWriters = 128;
+constexpr unsigned maxWriters = 128;
+constexpr std::string_view draftEnding = ".part";
 
 } // namespace
 
@@ -22,8 +24,8 @@ AtomicFile::AtomicFile(std::string destination) : destination_(std::move(destina
     files::createDirectories(folder);
 
     const std::string name = std::filesystem::path(destination_).filename();
-    for (int number = 0; number < maxWriters && !draft_; ++number) {
-        draftPath_ = fmt::format("{}{}.part{}", folder, name, number);
+    for (unsigned number = 0; number < maxWriters && !draft_; ++number) {
+        draftPath_ = fmt::format("{}{}{}{}", folder, name, draftEnding, number);
         draft_ = files::createNew(draftPath_);
         if (!draft_ && errno != EEXIST && errno != ELOOP)
             break;
@@ -35,6 +37,19 @@ AtomicFile::AtomicFile(std::string destination) : destination_(std::move(destina
 AtomicFile::~AtomicFile()
 {
     discard();
+}
+
+bool AtomicFile::isDraftName(std::string_view name)
+{
+    const std::size_t ending = name.rfind(draftEnding);
+    if (ending == std::string_view::npos)
+        return false;
+    const std::string_view digits = name.substr(ending + draftEnding.size());
+    unsigned number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    // As the number is written: no sign, no leading zero.
+    return error == std::errc() && end == digits.data() + digits.size() && number < maxWriters &&
+           digits == std::to_string(number);
 }
 
 bool AtomicFile::write(std::string_view bytes)

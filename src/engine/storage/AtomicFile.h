@@ -31,6 +31,10 @@ public:
     /// Why the file could not be written, as the system says it; empty while nothing has failed.
     const std::string& fault() const { return fault_; }
 
+    /// Whether `name` is one that a draft is given: `NAME.partN`, with N below the number of drafts that one file may
+    /// have at once.
+    static bool isDraftName(std::string_view name);
+
 private:
     /// Keeps the system's reason for what has just failed, and the draft no more.
     void fail(std::string_view what);

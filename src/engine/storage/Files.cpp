@@ -4,6 +4,7 @@
 #include "engine/storage/AtomicFile.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace sonarin::files {
 namespace {
@@ -39,6 +41,36 @@ bool withOpened(const std::string& path, int (*call)(int))
     return close(descriptor) == 0 && done;
 }
 
+/// Written and removed at the start, to learn whether the drafts can be written.
+constexpr std::string_view probeName = "probe";
+
+/// Whether this program can have put the entry directly in the drafts: it gives its own names to its drafts of files
+/// and its folders of changes, and never to a link, though one may stand in their place.
+bool isOwnDraft(const fs::directory_entry& entry)
+{
+    std::error_code error;
+    const fs::file_type type = entry.symlink_status(error).type();
+    const std::string name = entry.path().filename();
+    if (name.ends_with(changeFolderEnding))
+        return type == fs::file_type::directory || type == fs::file_type::symlink;
+    return (name == probeName || AtomicFile::isDraftName(name)) &&
+           (type == fs::file_type::regular || type == fs::file_type::symlink);
+}
+
+/// In one line however many there are: their count, and the first few of their names, which the folder shows in full.
+void logOthers(std::vector<std::string> names)
+{
+    constexpr std::size_t named = 5;
+    if (names.empty())
+        return;
+    std::ranges::sort(names);
+    const std::size_t shown = std::min(names.size(), named);
+    log::info("{} holds what this program did not put there, which stays as it is: {} {}, {}{}", draftsRoot,
+              names.size(), names.size() == 1 ? "entry" : "entries",
+              fmt::join(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(shown), ", "),
+              names.size() > shown ? fmt::format(" and {} more", names.size() - shown) : "");
+}
+
 /// Says once, at the start, what keeps the drafts from being written or from taking their files' names, and which files
 /// fail for it, rather than leaving every later write to fail without a reason.
 void checkDrafts()
@@ -53,7 +85,7 @@ void checkDrafts()
     fs::create_directory(draftsRoot, error);
     if (error)
         return refuse(error.message());
-    const std::string probe = draftsRoot + "probe";
+    const std::string probe = draftsRoot + std::string(probeName);
     if (!files::createNew(probe))
         return refuse(std::strerror(errno));
     files::remove(probe);
@@ -116,12 +148,19 @@ void clearDrafts(const std::vector<std::string>& kept)
     // Without the final slash, a link in the folder's place is seen as one, and removed rather than followed.
     const fs::path folder = fs::path(draftsRoot).parent_path();
     std::error_code error;
+    std::vector<std::string> others;
     if (fs::symlink_status(folder, error).type() != fs::file_type::directory)
         fs::remove(folder, error);
     else
-        for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error))
-            if (std::ranges::find(kept, entry->path().native()) == kept.end())
+        for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+            if (std::ranges::find(kept, entry->path().native()) != kept.end())
+                continue;
+            if (isOwnDraft(*entry))
                 fs::remove_all(entry->path(), error);
+            else
+                others.push_back(entry->path().filename());
+        }
+    logOthers(std::move(others));
     checkDrafts();
 }
 

@@ -27,9 +27,15 @@ const std::string& dataPath();
 /// outside can reach it; for any other, its own folder.
 std::string draftFolderFor(const std::string& destination);
 
-/// Empties the data folder's drafts but for the folders named in `kept`, following no link, as only a killed process
-/// can have left them, and logs an error when they cannot be written or lie on another disk than the writable folder or
-/// the data folder. For the program that holds the data folder, before anything is written there.
+/// Ends the name of each folder in the drafts that holds the drafts of one change of many files (see `Switch`).
+inline constexpr std::string_view changeFolderEnding = ".unpacking";
+
+/// Removes from the data folder's drafts what this program puts there, as only a killed process can have left it, but
+/// for the folders named in `kept`, following no link. It goes by the names that it gives: the drafts of files, the
+/// folders of changes, and the probe by which it learns whether the drafts can be written. Anything else there stays
+/// as it is, and is named in one line of the log. Logs an error when the drafts cannot be written or lie on another
+/// disk than the writable folder or the data folder. For the program that holds the data folder, before anything is
+/// written there.
 void clearDrafts(const std::vector<std::string>& kept = {});
 
 /// The absolute path by which other libraries open the file.

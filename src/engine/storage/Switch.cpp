@@ -550,8 +550,9 @@ std::vector<std::string> Switch::undoInterrupted()
     if (typeOf(drafts) != fs::file_type::directory)
         return kept;
     for (fs::directory_iterator entry(drafts, error), end; entry != end; entry.increment(error))
-        // A link, or a file, is no folder of a change.
-        if (entry->symlink_status(error).type() == fs::file_type::directory &&
+        // A link, a file, or a folder of another name, as a person's own, is no folder of a change.
+        if (entry->path().native().ends_with(files::changeFolderEnding) &&
+            entry->symlink_status(error).type() == fs::file_type::directory &&
             !undoLeftIn((entry->path() / "").native()))
             kept.push_back(entry->path());
     return kept;

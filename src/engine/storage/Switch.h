@@ -50,8 +50,9 @@ public:
         bool undone = true; ///< Everything is back as it was, or nothing had changed.
     };
 
-    /// Its record goes into `folder`, which lies in the data folder's drafts, ends in a separator, holds the drafts,
-    /// and nothing else uses. Every path of a step is absolute, and lies in the writable folder or in `folder`.
+    /// Its record goes into `folder`, which lies in the data folder's drafts, ends in `files::changeFolderEnding` and a
+    /// separator, holds the drafts, and nothing else uses. Every path of a step is absolute, and lies in the
+    /// writable folder or in `folder`.
     explicit Switch(std::string folder) : folder_(std::move(folder)) {}
 
     void add(Stage stage) { stages_.push_back(std::move(stage)); }
@@ -72,8 +73,9 @@ public:
     /// moves a link or acts through one, whatever the steps back before it have moved: the undo stops there instead.
     [[nodiscard]] static bool undoLeftIn(const std::string& folder);
 
-    /// `undoLeftIn` for each folder of the data folder's drafts. For the program that holds the data folder, at its
-    /// start, before the drafts are cleared: the folders that it gives must stay as they are.
+    /// `undoLeftIn` for each folder of a change in the data folder's drafts, as its name shows
+    /// (`files::changeFolderEnding`); any other folder there is none of this program's. For the program that holds the
+    /// data folder, at its start, before the drafts are cleared: the folders that it gives must stay as they are.
     [[nodiscard]] static std::vector<std::string> undoInterrupted();
 
 private:

@@ -2,9 +2,11 @@
 
 #include "support/TempDir.h"
 
+#include <SDL_log.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 
 namespace sonarin::test {
 namespace {
@@ -98,6 +100,50 @@ TEST_F(FilesTest, DraftsOfTheDataFolderAreKeptApartAndClearedWithoutFollowingALi
     EXPECT_THAT(files::list(outside.path()), ElementsAre(outside / "folder/kept", outside / "kept"));
     EXPECT_EQ(files::read(outside / "kept"), "outside");
     EXPECT_EQ(files::read(outside / "folder/kept"), "outside");
+}
+
+TEST_F(FilesTest, ClearingTheDraftsTakesOnlyWhatThisProgramNamesThereAndNamesTheRestInOneLine)
+{
+    const std::string drafts = root / "data/drafts/";
+    // Files, and a file in each folder, by their paths in the drafts.
+    const std::vector<std::string> own{"A1.zip.part0", "store.json.part127", "record.part12",           ".part3",
+                                       "probe",        "A1.zip.unpacking/0", "foreign.unpacking/record"};
+    std::map<std::string, std::string> persons;
+    for (const char* path : {"letter.txt", "novel/chapter1.txt", "novel/record", "chapter.part", "chapter.part128",
+                             "chapter.part01", "chapter.part-1", "chapter.part+1", "chapter.part1x", "probe.txt",
+                             "album.part1/photo.jpg", "notes.unpacking"})
+        persons[drafts + path] = path;
+    for (const std::string& path : own)
+        ASSERT_TRUE(files::write(drafts + path, "draft"));
+    for (const auto& [path, text] : persons)
+        ASSERT_TRUE(files::write(path, text));
+    const TempDir outside;
+    ASSERT_TRUE(files::write(outside / "kept", "outside"));
+    std::filesystem::create_symlink(outside / "kept", drafts + "diary.txt");
+    std::vector<std::string> lines;
+    SDL_LogSetOutputFunction([](void* to, int, SDL_LogPriority,
+                                const char* line) { static_cast<std::vector<std::string>*>(to)->emplace_back(line); },
+                             &lines);
+
+    files::clearDrafts();
+    std::map<std::string, std::string> left;
+    for (const std::string& path : files::list(drafts))
+        left[path] = files::read(path).value_or("");
+    persons[drafts + "diary.txt"] = "outside";
+    EXPECT_EQ(left, persons);
+    EXPECT_EQ(std::filesystem::symlink_status(drafts + "diary.txt").type(), std::filesystem::file_type::symlink);
+    EXPECT_THAT(lines, ElementsAre(drafts + " holds what this program did not put there, which stays as it is: 12 "
+                                            "entries, album.part1, chapter.part, chapter.part+1, chapter.part-1, "
+                                            "chapter.part01 and 7 more"));
+
+    // The few that the line names are all there are.
+    lines.clear();
+    std::filesystem::remove_all(drafts);
+    ASSERT_TRUE(files::write(drafts + "letter.txt", "") && files::write(drafts + "probe", ""));
+    files::clearDrafts();
+    EXPECT_THAT(lines, ElementsAre(drafts + " holds what this program did not put there, which stays as it is: 1 "
+                                            "entry, letter.txt"));
+    EXPECT_THAT(files::list(drafts), ElementsAre(drafts + "letter.txt"));
 }
 
 } // namespace
