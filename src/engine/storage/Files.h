@@ -41,6 +41,7 @@ bool exists(const std::string& path);
 /// In bytes; 0 for a missing file.
 std::uintmax_t size(const std::string& path);
 
+/// Of a regular file; on failure, errno says why.
 std::optional<std::string> read(const std::string& path);
 
 /// Every file in `directory` and below it, sorted. Each path begins with `directory`.
@@ -58,7 +59,8 @@ bool write(const std::string& path, std::string_view bytes);
 /// How far a change got: not made, made but perhaps lost to a power cut, or on disk.
 enum class Placed { no, unsynced, synced };
 
-/// Replaces an earlier file at `to`, in a change that is on disk only once `to`'s folder is synced.
+/// Replaces an earlier file at `to`, in a change that is on disk only once `to`'s folder is synced. On failure, errno
+/// says why.
 bool renameUnsynced(const std::string& from, const std::string& to);
 
 /// As `renameUnsynced`, and then syncs `to`'s folder; a failed sync is logged.
