@@ -64,6 +64,8 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv)
 
     try {
         app.parse(argc, argv);
+        if (options.data.empty())
+            throw CLI::ValidationError("--data", "an empty path names no folder");
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
     }

@@ -225,6 +225,8 @@ bool createDirectories(const std::string& path)
 {
     std::error_code error;
     fs::create_directories(path, error);
+    if (error)
+        errno = error.value();
     return !error;
 }
 

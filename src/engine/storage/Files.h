@@ -13,7 +13,7 @@
 /// Nothing here throws, and once the roots are set any thread may use it.
 namespace sonarin::files {
 
-/// The writable folder is `dataDir/files/`. Creates it; false when that fails.
+/// The writable folder is `dataDir/files/`. Creates it; false when that fails, and errno says why.
 bool setRoots(const std::string& assetsDir, const std::string& dataDir);
 
 /// Absolute, and ends in a slash.
@@ -70,6 +70,7 @@ bool remove(const std::string& path);
 
 /// With everything in it.
 bool removeDirectory(const std::string& path);
+/// On failure, errno says why.
 bool createDirectories(const std::string& path);
 
 /// Puts on disk what has been written to the file, or the names in the folder, at `path`.
