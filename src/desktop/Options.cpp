@@ -31,12 +31,21 @@ Size parseSize(std::string_view text)
     throw CLI::ValidationError("--size", "expected WxH, each from 64 to 8192 pixels");
 }
 
+/// The variable's value when it is an absolute path; any other is ignored, as the XDG base-directory rules say.
+std::optional<std::filesystem::path> absoluteFrom(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value == '/' ? std::optional<std::filesystem::path>(value) : std::nullopt;
+}
+
+/// Empty without a home, lest the data land wherever the program happens to start.
 std::filesystem::path defaultDataFolder()
 {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
-        return std::filesystem::path(data) / "sonarin";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share/sonarin";
+    if (const auto data = absoluteFrom("XDG_DATA_HOME"))
+        return *data / "sonarin";
+    if (const auto home = absoluteFrom("HOME"))
+        return *home / ".local/share/sonarin";
+    return {};
 }
 
 } // namespace
@@ -51,8 +60,9 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv)
            "--size", [&](const std::string& text) { options.screen = parseSize(text); },
            "Screen size in pixels; 1366x768 by default")
         ->type_name("WxH");
-    app.add_option("--data", options.data, "Where songs and the store are kept; the XDG data folder by default")
-        ->type_name("DIR");
+    const CLI::Option* data =
+        app.add_option("--data", options.data, "Where songs and the store are kept; the XDG data folder by default")
+            ->type_name("DIR");
     app.add_option("--settings", options.settings, "A JSON file with server addresses and links")->type_name("FILE");
     app.add_option("--console", options.consolePort, "Open the debug console on 127.0.0.1")
         ->expected(0, 1)
@@ -64,6 +74,11 @@ std::variant<Options, int> parseOptions(int argc, const char* const* argv)
 
     try {
         app.parse(argc, argv);
+        if (options.data.empty())
+            throw CLI::ValidationError("--data", data->count() > 0
+                                                     ? "an empty path names no folder"
+                                                     : "none is given, and without an absolute HOME or XDG_DATA_HOME "
+                                                       "there is no default");
     } catch (const CLI::ParseError& error) {
         return app.exit(error);
     }

@@ -19,6 +19,8 @@
 #include <fmt/core.h>
 
 #include <cassert>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 #include <thread>
 
@@ -67,11 +69,13 @@ Engine& engine()
 Engine::Engine(Options options) : options_(std::move(options))
 {
     if (!files::createDirectories(options_.data))
-        throw std::runtime_error(fmt::format("cannot create the data folder {}", options_.data));
+        throw std::runtime_error(
+            fmt::format("cannot create the data folder {}: {}", options_.data, std::strerror(errno)));
     // Before anything in the folder is used, so that no other program changes it meanwhile.
     dataLock_.emplace(options_.data);
     if (!files::setRoots(options_.assets, options_.data))
-        throw std::runtime_error(fmt::format("cannot create the folder {}", files::writablePath()));
+        throw std::runtime_error(
+            fmt::format("cannot create the folder {}: {}", files::writablePath(), std::strerror(errno)));
     // What a stop cut short is put back before the drafts that it needs are cleared, and what cannot be yet stays.
     files::clearDrafts(Switch::undoInterrupted());
     store::open(options_.data + "/store.json");

@@ -12,7 +12,8 @@
 namespace sonarin {
 namespace {
 
-/// What is wrong with the file. It never quotes a value, which might be the password.
+/// What is wrong with the file. It never quotes a value, which might be the password, and gives each key escaped, lest
+/// a zero byte in one cut the line short or a line break split it.
 using Fault = std::runtime_error;
 
 /// Every text setting, by its key; a dot joins a group's name to its member's.
@@ -36,10 +37,10 @@ std::string readText(const std::string& key, const Json& value)
 {
     auto text = value.asString();
     if (!text)
-        throw Fault(fmt::format("\"{}\" must be a text", key));
+        throw Fault(fmt::format("{:?} must be a text", key));
     // The system's calls would end a path, an address or a password there.
     if (text->find('\0') != std::string::npos)
-        throw Fault(fmt::format("\"{}\" must be a text without a zero byte", key));
+        throw Fault(fmt::format("{:?} must be a text without a zero byte", key));
     return *std::move(text);
 }
 
@@ -47,7 +48,7 @@ void readOtherApps(const std::string& key, const Json& value, Settings::OtherApp
 {
     const std::vector<Json> elements = value.elements();
     if (elements.size() != apps.size())
-        throw Fault(fmt::format("\"{}\" must be a list of {} texts", key, apps.size()));
+        throw Fault(fmt::format("{:?} must be a list of {} texts", key, apps.size()));
     for (std::size_t i = 0; i < apps.size(); ++i)
         apps[i] = readText(fmt::format("{}[{}]", key, i), elements[i]);
 }
@@ -62,9 +63,9 @@ void readGroup(const std::string& prefix, const Json& group, Settings& settings)
         else if (texts.contains(key))
             *texts.at(key) = readText(key, value);
         else if (std::ranges::none_of(texts, [&](const auto& text) { return text.first.starts_with(key + '.'); }))
-            throw Fault(fmt::format("\"{}\" is not a setting", key));
+            throw Fault(fmt::format("{:?} is not a setting", key));
         else if (!value.isObject())
-            throw Fault(fmt::format("\"{}\" must be an object", key));
+            throw Fault(fmt::format("{:?} must be an object", key));
         else
             readGroup(key + '.', value, settings);
     }

@@ -548,7 +548,10 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine)
         {{"--headless", "--settings", data / "absent.json"}, "absent.json"},
         {{"--headless", "--settings", data / "broken.json"}, "broken.json"},
         {{"--headless", "--settings", data / "mistyped.json"}, "catalogue.url"},
-        {{"--headless", "--data", data / "broken.json"}, "broken.json"},
+        {{"--headless", "--data", data / "broken.json"}, "broken.json: Not a directory"},
+        {{"--headless", "--data", ""}, "--data: an empty path names no folder"},
+        // Without the display that it would need next, lest it run on where it made its data folder.
+        {{}, "--data: none is given", {"HOME=", "XDG_DATA_HOME=" + std::filesystem::relative(data / "xdg").native()}},
         {{"--headless", "--data", data / "own"}, "cannot start a thread for the local web services", threadsFail},
         {{"--headless", "--data", data / "own", "--settings", data / "elsewhere.json"},
          "cannot start the network's thread",
@@ -559,6 +562,7 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsSaidInOneLine)
         EXPECT_GT(program->exitStatus(), 0) << culprit;
         EXPECT_THAT(program->output(), testing::MatchesRegex("sonarin: [^\n]*" + culprit + "[^\n]*\n"));
     }
+    EXPECT_FALSE(std::filesystem::exists(data / "xdg")) << "A relative XDG_DATA_HOME was taken";
 }
 
 } // namespace

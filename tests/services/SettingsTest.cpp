@@ -50,6 +50,8 @@ TEST_F(SettingsTest, AFaultNamesItsKeyButNeverAValue)
         {R"(["rahasia"])", "not a JSON object"},
         {R"({"catalog": {}})", R"("catalog" is not a setting)"},
         {R"({"catalogue": {"pasword": "rahasia"}})", R"("catalogue.pasword" is not a setting)"},
+        {R"({"cata\u0000logue": 1})", R"("cata\x00logue" is not a setting)"},
+        {R"({"catalogue": {"url\n": 1}})", R"("catalogue.url\n" is not a setting)"},
         {R"({"catalogue": "rahasia"})", R"("catalogue" must be an object)"},
         {R"({"catalogue": {"password": ["rahasia"]}})", R"("catalogue.password" must be a text)"},
         {R"({"catalogue": {"url": "http://me:rahasia@songs.test"}})", R"("catalogue.url" must begin with https)"},

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +32,30 @@ public:
 
 private:
     std::string path_;
+};
+
+/// Puts every `TempDir` that is made while it lives, by this process or by one that it starts meanwhile, in a folder of
+/// its own, removed with them when it goes: for a process that ends without undoing its fixture, as a death test's
+/// child that ends by `_Exit`.
+class TempDirsWithin {
+public:
+    TempDirsWithin() { setenv("TMPDIR", folder_.path().c_str(), 1); }
+
+    ~TempDirsWithin()
+    {
+        if (before_)
+            setenv("TMPDIR", before_->c_str(), 1);
+        else
+            unsetenv("TMPDIR");
+    }
+
+    TempDirsWithin(const TempDirsWithin&) = delete;
+    TempDirsWithin& operator=(const TempDirsWithin&) = delete;
+
+private:
+    std::optional<std::string> before_ =
+        std::getenv("TMPDIR") ? std::optional<std::string>(std::getenv("TMPDIR")) : std::nullopt;
+    TempDir folder_;
 };
 
 } // namespace sonarin::test

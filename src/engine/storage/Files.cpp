@@ -184,16 +184,23 @@ std::uintmax_t size(const std::string& path)
 
 std::optional<std::string> read(const std::string& path)
 {
-    if (!exists(path))
+    // Asked for its size, the library says why a name is no regular file, as a folder's "Is a directory".
+    if (std::error_code error; fs::file_size(resolve(path), error) == static_cast<std::uintmax_t>(-1)) {
+        errno = error.value();
         return std::nullopt;
+    }
     // The size is the open file's, since another may take its name at any moment.
     std::ifstream file(resolve(path), std::ios::binary | std::ios::ate);
     const std::streamsize length = file.tellg();
     if (length < 0)
         return std::nullopt;
     std::string bytes(static_cast<std::size_t>(length), '\0');
-    if (!file.seekg(0).read(bytes.data(), length))
+    if (!file.seekg(0).read(bytes.data(), length)) {
+        // Unless reading failed, the file ended early, as when another program cuts it short meanwhile.
+        if (file.eof())
+            errno = ENODATA;
         return std::nullopt;
+    }
     return bytes;
 }
 
@@ -227,9 +234,7 @@ bool write(const std::string& path, std::string_view bytes)
 
 bool renameUnsynced(const std::string& from, const std::string& to)
 {
-    std::error_code error;
-    fs::rename(from, to, error);
-    return !error;
+    return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 Placed renameDurably(const std::string& from, const std::string& to)
@@ -259,6 +264,8 @@ bool createDirectories(const std::string& path)
 {
     std::error_code error;
     fs::create_directories(path, error);
+    if (error)
+        errno = error.value();
     return !error;
 }
 

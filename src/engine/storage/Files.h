@@ -13,7 +13,7 @@
 /// Nothing here throws, and once the roots are set any thread may use it.
 namespace sonarin::files {
 
-/// The writable folder is `dataDir/files/`. Creates it; false when that fails.
+/// The writable folder is `dataDir/files/`. Creates it; false when that fails, and errno says why.
 bool setRoots(const std::string& assetsDir, const std::string& dataDir);
 
 /// Absolute, and ends in a slash.
@@ -47,6 +47,7 @@ bool exists(const std::string& path);
 /// In bytes; 0 for a missing file.
 std::uintmax_t size(const std::string& path);
 
+/// Of a regular file; on failure, errno says why.
 std::optional<std::string> read(const std::string& path);
 
 /// Every file in `directory` and below it, sorted. Each path begins with `directory`.
@@ -64,7 +65,8 @@ bool write(const std::string& path, std::string_view bytes);
 /// How far a change got: not made, made but perhaps lost to a power cut, or on disk.
 enum class Placed { no, unsynced, synced };
 
-/// Replaces an earlier file at `to`, in a change that is on disk only once `to`'s folder is synced.
+/// Replaces an earlier file at `to`, in a change that is on disk only once `to`'s folder is synced. On failure, errno
+/// says why.
 bool renameUnsynced(const std::string& from, const std::string& to);
 
 /// As `renameUnsynced`, and then syncs `to`'s folder; a failed sync is logged.
@@ -74,6 +76,7 @@ bool remove(const std::string& path);
 
 /// With everything in it.
 bool removeDirectory(const std::string& path);
+/// On failure, errno says why.
 bool createDirectories(const std::string& path);
 
 /// Puts on disk what has been written to the file, or the names in the folder, at `path`.

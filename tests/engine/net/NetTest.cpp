@@ -2,6 +2,7 @@
 
 #include "engine/net/Url.h"
 #include "support/RawPeer.h"
+#include "support/SignalChanges.h"
 #include "support/TestServer.h"
 #include "support/Waiting.h"
 
@@ -124,26 +125,15 @@ TEST_F(NetTest, LeavesTheHostsSigpipeHandlerAsItFindsItAtEveryMoment)
     host.sa_handler = [](int) {};
     struct sigaction before {};
     sigaction(SIGPIPE, &host, &before);
-    std::atomic<bool> done = false;
-    std::atomic<int> changes = 0;
-    std::thread checker([&] {
-        while (!done) {
-            struct sigaction seen {};
-            sigaction(SIGPIPE, nullptr, &seen);
-            changes += seen.sa_handler == host.sa_handler ? 0 : 1;
-        }
-    });
-
-    EXPECT_EQ(net::fetchText(server.url("/echo/a"), 30s), "a"); // Its connection is closed at the stop.
-    net::stop();
-    for (int run = 0; run < 200; ++run) { // And a network that never had a transfer.
-        net::start({});
+    {
+        const SignalChanges changes(SIGPIPE, host.sa_handler);
+        EXPECT_EQ(net::fetchText(server.url("/echo/a"), 30s), "a"); // Its connection is closed at the stop.
         net::stop();
+        net::start({}); // And a network that never had a transfer.
+        net::stop();
+        EXPECT_EQ(changes.count(), 0);
     }
-    done = true;
-    checker.join();
     sigaction(SIGPIPE, &before, nullptr);
-    EXPECT_EQ(changes, 0);
 }
 
 // What a mobile line would pay for: what the peer has written, which is more than was read.

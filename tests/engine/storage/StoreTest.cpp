@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <thread>
 
 namespace sonarin::test {
@@ -65,8 +66,9 @@ TEST_F(StoreTest, AFileThatIsThereButCannotBeReadIsNeverWrittenOver)
         disk.failOpen(file);
         store::open(file);
     }
-    EXPECT_THAT(journal::take(),
-                testing::ElementsAre(testing::FieldsAre(journal::Kind::error, testing::HasSubstr(file))));
+    EXPECT_THAT(journal::take(), testing::ElementsAre(testing::FieldsAre(
+                                     journal::Kind::error, testing::AllOf(testing::HasSubstr(file),
+                                                                          testing::HasSubstr(std::strerror(EIO))))));
     // The run goes on, as after a first start.
     EXPECT_EQ(store::getInt("VER_a"), 0);
     store::setInt("VER_a", 2);
@@ -78,6 +80,36 @@ TEST_F(StoreTest, AFileThatIsThereButCannotBeReadIsNeverWrittenOver)
     store::open(file);
     EXPECT_EQ(store::getInt("VER_a"), 1);
     EXPECT_EQ(store::getInt("APP_VERSION"), 3);
+}
+
+TEST_F(StoreTest, WhatStandsInTheFilesPlaceIsLoggedWithTheSystemsReasonAndKept)
+{
+    const struct {
+        const char* what;
+        void (*place)(const std::string& file);
+        int reason;
+    } cases[] = {
+        {"a folder", [](const std::string& file) { std::filesystem::create_directories(file + "/inside"); }, EISDIR},
+        {"a link to nothing", [](const std::string& file) { std::filesystem::create_symlink("missing", file); },
+         ENOENT},
+    };
+    for (const auto& [what, place, reason] : cases) {
+        SCOPED_TRACE(what);
+        files::removeDirectory(folder / "data");
+        ASSERT_TRUE(files::createDirectories(folder / "data"));
+        place(file);
+        const auto before = std::filesystem::symlink_status(file).type();
+        errno = 0;
+        store::open(file);
+        store::setInt("n", 1);
+        store::save();
+        store::flush();
+        EXPECT_THAT(journal::take(),
+                    testing::ElementsAre(testing::FieldsAre(
+                        journal::Kind::error,
+                        testing::AllOf(testing::HasSubstr(file), testing::HasSubstr(std::strerror(reason))))));
+        EXPECT_EQ(std::filesystem::symlink_status(file).type(), before);
+    }
 }
 
 TEST_F(StoreTest, AnUnchangedValueIsNotWritten)

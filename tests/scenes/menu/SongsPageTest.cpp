@@ -6,6 +6,7 @@
 #include "services/TamroAudio.h"
 #include "support/DiskCalls.h"
 #include "support/MenuTest.h"
+#include "support/TempDir.h"
 #include "support/TwoCores.h"
 #include "support/Zip.h"
 
@@ -176,6 +177,8 @@ TEST_F(SongsPageTest, OnTwoCoresWhatIsReadAheadIsReadOnAWorkerWhileASongUnpacks)
             return "The song was not installed once its unpacking went on";
         return nullptr;
     };
+    // The case's process ends without undoing the fixture that it makes afresh.
+    const TempDirsWithin removedWithTheCase;
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
