@@ -243,7 +243,7 @@ TEST_F(SwitchTest, AnUndoNeverMovesALinkNorActsThroughOneWhateverItsEarlierSteps
         {"a place taken back through a link moved in by an aside", outside.path(),
          step("place", own + "0", "files/Song/dir/f")},
         {"an aside taken back into a link", outside.path(), step("aside", "files/Song/dir/planted", own + "aside1")},
-        {"a relative link that comes to point at another song once it is moved", "../../Other",
+        {"a relative link that comes to point at another song once it is moved", "../Other",
          step("place", own + "0", "files/Song/dir/offline.tamro")},
     };
     const auto linksIn = [](const std::string& path) {
@@ -264,8 +264,15 @@ TEST_F(SwitchTest, AnUndoNeverMovesALinkNorActsThroughOneWhateverItsEarlierSteps
         fs::create_symlink(shown.link, folder + "aside0");
         ASSERT_TRUE(
             files::write(folder + "record", fmt::format(R"({{"stages": [[{}], [{}]]}})", shown.earlier, later)));
-        const Tree outsideBefore = everything({outside.path()});
-        const Tree otherBefore = everything({song() + "../Other"});
+        // All but the song's folder and the drafts, which the undo may change, and what a link points to.
+        const auto untouchable = [&] {
+            Tree found = everything({root.path(), outside.path()});
+            std::erase_if(found, [&](const auto& entry) {
+                return entry.first.starts_with(song()) || entry.first.starts_with(data + "drafts/");
+            });
+            return found;
+        };
+        const Tree before = untouchable();
 
         // However often the program starts: the next finds what the first took back, and may find that the disk no
         // longer agrees with the record.
@@ -278,10 +285,8 @@ TEST_F(SwitchTest, AnUndoNeverMovesALinkNorActsThroughOneWhateverItsEarlierSteps
             EXPECT_THAT(journal::take(), testing::ElementsAre(testing::Field(
                                              &journal::Entry::text, testing::AllOf(testing::HasSubstr(folder), why))));
             EXPECT_TRUE(fs::exists(folder + "record"));
-            EXPECT_EQ(everything({outside.path()}), outsideBefore);
-            EXPECT_EQ(everything({song() + "../Other"}), otherBefore);
+            EXPECT_EQ(untouchable(), before);
             EXPECT_THAT(linksIn(files::writablePath()), testing::IsEmpty());
-            EXPECT_EQ(files::read(data + "store.json"), "{}");
         }
     }
 }
