@@ -27,16 +27,18 @@ struct Wipe {
     double percentPerSecond = 0;
 };
 
-/// How loud each hundredth of a second is.
+/// How loud each hundredth of a second is. A hundredth need not be a whole number of samples, as at 22.05 kHz.
 std::vector<double> loudnessOf(std::span<const float> samples, int rate)
 {
-    const auto step = static_cast<std::size_t>(rate / 100);
-    std::vector<double> loudness(samples.size() / step);
+    const auto perSecond = static_cast<std::size_t>(rate);
+    const auto start = [perSecond](std::size_t hundredth) { return hundredth * perSecond / 100; };
+    std::vector<double> loudness(samples.size() * 100 / perSecond);
     for (std::size_t i = 0; i < loudness.size(); ++i) {
         double sum = 0;
-        for (const float sample : samples.subspan(i * step, step))
+        const auto hundredth = samples.subspan(start(i), start(i + 1) - start(i));
+        for (const float sample : hundredth)
             sum += sample * sample;
-        loudness[i] = std::sqrt(sum / static_cast<double>(step));
+        loudness[i] = std::sqrt(sum / static_cast<double>(hundredth.size()));
     }
     return loudness;
 }
@@ -306,7 +308,7 @@ std::vector<int> songNumbers()
 
 INSTANTIATE_TEST_SUITE_P(, EverySongTest, testing::ValuesIn(songNumbers()));
 INSTANTIATE_TEST_SUITE_P(, EverySongOnEachCardTest,
-                         testing::Combine(testing::ValuesIn(songNumbers()), testing::Values(48000)),
+                         testing::Combine(testing::ValuesIn(songNumbers()), testing::Values(48000, 44100, 22050)),
                          [](const auto& test) {
                              return fmt::format("{}_{}", std::get<0>(test.param), std::get<1>(test.param));
                          });
