@@ -28,6 +28,12 @@ inline constexpr const char* killAt = "SONARIN_KILL_AT";
 inline constexpr const char* holdAt = "SONARIN_HOLD_AT";
 inline constexpr const char* holdWhile = "SONARIN_HOLD_WHILE";
 
+// A sound card that plays at one rate only, whatever is asked of it: a pipe, named by `soundCard`, that SDL's "dsp"
+// driver takes for an OSS card of that rate in frames a second, the number of `soundCardRate`. It plays 16-bit sound
+// of the channels asked for. The driver finds it under the name in its variable AUDIODEV.
+inline constexpr const char* soundCard = "SONARIN_SOUND_CARD";
+inline constexpr const char* soundCardRate = "SONARIN_SOUND_CARD_RATE";
+
 /// Whether the fault of that variable holds now.
 inline bool holds(const char* variable)
 {

@@ -2,7 +2,9 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/Audio.h"
+#include "faults/Faults.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -15,6 +17,8 @@
 #include <chrono>
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <thread>
 
 namespace sonarin::test {
@@ -23,21 +27,21 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int stereo = 2;
-constexpr std::array variables{"SDL_AUDIODRIVER", "SDL_DISKAUDIOFILE", "SDL_DISKAUDIODELAY"};
+constexpr std::array variables{"SDL_AUDIODRIVER", "AUDIODEV", faults::soundCard, faults::soundCardRate};
 
 /// The size of one page, to which a pipe can be made as small as it goes.
 constexpr int pipeBytes = 4096;
 
 /// The buffers that the mixer has filled and the card not yet taken once the driver waits to write: one in the pipe,
-/// one that the C library keeps for the driver's file until it writes it with the next, and that next one.
-constexpr std::size_t unheard = 3;
+/// and the next.
+constexpr std::size_t unheard = 2;
 
 /// Fills the first buffer that the mixer fills.
 constexpr std::int16_t marker = 12345;
 
 } // namespace
 
-SoundCard::SoundCard()
+SoundCard::SoundCard(int rate)
 {
     const std::string path = folder_ / "card";
     if (mkfifo(path.c_str(), 0600) != 0)
@@ -46,9 +50,10 @@ SoundCard::SoundCard()
     pipe_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (pipe_ < 0 || fcntl(pipe_, F_SETFL, 0) != 0 || fcntl(pipe_, F_SETPIPE_SZ, pipeBytes) != pipeBytes)
         throw std::runtime_error("Cannot read the pipe " + path);
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", path.c_str(), 1);
-    setenv("SDL_DISKAUDIODELAY", "0", 1); // The pipe sets the pace.
+    setenv("SDL_AUDIODRIVER", "dsp", 1);
+    setenv("AUDIODEV", path.c_str(), 1);
+    setenv(faults::soundCard, path.c_str(), 1);
+    setenv(faults::soundCardRate, std::to_string(rate).c_str(), 1);
 }
 
 SoundCard::~SoundCard()
@@ -72,6 +77,8 @@ void SoundCard::open()
     audio::close();
     Mix_SetPostMix(countFilled, this); // Before the driver's thread starts, so that every buffer is counted.
     audio::open({.manualClock = true});
+    if (SDL_GetCurrentAudioDriver() != std::string_view("dsp"))
+        throw std::runtime_error("The sound card needs the faults in front of the C library");
     int channels = 0;
     Uint16 format = 0;
     if (Mix_QuerySpec(&rate_, &format, &channels) == 0 || format != AUDIO_S16SYS || channels != stereo)
@@ -81,8 +88,6 @@ void SoundCard::open()
     while (!std::ranges::all_of(takeBuffer(), [](std::int16_t sample) { return sample == marker; }))
         if (++silent_ > unheard)
             throw std::runtime_error("The mixer's buffers do not fill the pipe's");
-    if (taken_ % 2 == 1) // The C library pairs the buffers from the driver's first on.
-        takeBuffer();
     std::unique_lock lock(mutex_);
     awaitFilled(lock);
     if (bufferBytes_ != pipeBytes)
@@ -94,13 +99,15 @@ void SoundCard::play(double seconds, const std::function<void()>& afterFrame)
 {
     for (const std::size_t end = frames_ + static_cast<std::size_t>(std::ceil(seconds / bufferSeconds()));
          frames_ < end;) {
-        for (int frame = 0; frame < 2; ++frame) {
-            engine().advance(bufferSeconds(), bufferSeconds());
-            ++frames_;
-            if (afterFrame)
-                afterFrame();
-        }
-        takePair();
+        engine().advance(bufferSeconds(), bufferSeconds());
+        ++frames_;
+        if (afterFrame)
+            afterFrame();
+        const std::vector<std::int16_t> taken = takeBuffer();
+        for (std::size_t frame = 0; frame < taken.size(); frame += stereo)
+            samples_.push_back(static_cast<float>(taken[frame] + taken[frame + 1]) / (2 * 32768.0F));
+        std::unique_lock lock(mutex_);
+        awaitFilled(lock);
     }
 }
 
@@ -130,17 +137,6 @@ std::vector<std::int16_t> SoundCard::takeBuffer()
     }
     ++taken_;
     return buffer;
-}
-
-void SoundCard::takePair()
-{
-    for (int buffer = 0; buffer < 2; ++buffer) {
-        const std::vector<std::int16_t> taken = takeBuffer();
-        for (std::size_t frame = 0; frame < taken.size(); frame += stereo)
-            samples_.push_back(static_cast<float>(taken[frame] + taken[frame + 1]) / (2 * 32768.0F));
-    }
-    std::unique_lock lock(mutex_);
-    awaitFilled(lock);
 }
 
 void SoundCard::awaitFilled(std::unique_lock<std::mutex>& lock)

@@ -10,14 +10,14 @@
 
 namespace sonarin::test {
 
-/// A sound card that takes sound at the pace of the manual clock, however busy the machine. SDL's disk driver writes
-/// what the mixer fills into a pipe that holds one buffer, and the card takes from there only once the app has run for
-/// as long as that sound lasts. The C library keeps every other buffer for the driver's file until it writes the next,
-/// so the mixer fills two at a time, after each pair of frames of one buffer's length.
+/// A sound card that takes sound at the pace of the manual clock, however busy the machine, and plays at one rate only.
+/// SDL's OSS driver writes what the mixer fills into a pipe that holds one buffer, and the card takes from there only
+/// once the app has run for as long as that sound lasts; so the mixer fills one after each frame of one buffer's
+/// length. It needs the faults (faults/Faults.h) in front of the C library, which make that pipe a card of the rate.
 class SoundCard {
 public:
     /// Sets the driver's variables, so it comes before the engine opens the sound.
-    SoundCard();
+    explicit SoundCard(int rate);
     ~SoundCard();
     SoundCard(const SoundCard&) = delete;
     SoundCard& operator=(const SoundCard&) = delete;
@@ -36,23 +36,22 @@ public:
     int rate() const { return rate_; }
 
     /// When the sample at `index` of what the card took is heard, by the clock of `now`, from a card that plays each
-    /// pair of buffers as soon as the mixer has filled it.
+    /// buffer as soon as the mixer has filled it.
     double heardAt(double index) const { return index / rate_ - bufferSeconds(); }
 
-    /// What the app starts is heard at the end of its pair of frames, at most this long afterwards.
-    double lateness() const { return 2 * bufferSeconds(); }
+    /// What the app starts is heard at the end of its frame, at most this long afterwards.
+    double lateness() const { return bufferSeconds(); }
 
 private:
     double bufferSeconds() const { return static_cast<double>(bufferFrames_) / rate_; }
     static void countFilled(void* card, std::uint8_t* buffer, int bytes);
     std::vector<std::int16_t> takeBuffer();
-    void takePair();
     /// Until the mixer has filled all that it can before the card takes more.
     void awaitFilled(std::unique_lock<std::mutex>& lock);
 
     TempDir folder_;
     int pipe_ = -1; ///< The end that the card reads.
-    int rate_ = 0;
+    int rate_ = 0;  ///< That the mixer plays at.
     int bufferFrames_ = 0;
     std::size_t frames_ = 0;
     std::size_t taken_ = 0;  ///< Buffers.

@@ -14,8 +14,7 @@
 namespace sonarin::audio {
 namespace {
 
-/// Half as much again as the content's 32 kHz. SDL drops the fraction of a frame that converting each piece of a stream
-/// leaves over, which at 44.1 kHz made a song's music run 0.3 ms a second ahead of the clock that lights its lyrics.
+/// Half as much again as the content's 32 kHz. The mixer plays at the rate of a card that takes another.
 constexpr int sampleRate = 48000;
 constexpr int stereo = 2;
 constexpr int bufferFrames = 1024;
@@ -40,6 +39,10 @@ std::map<std::string, std::shared_ptr<const Clip>> clips;
 
 bool openMixer()
 {
+    // SDL's own resampler drops the fraction of a frame that converting each piece of a stream leaves over, which made
+    // a song's music run ahead of the clock that lights its lyrics: 0.3 ms a second at 44.1 kHz, 1 ms at 22.05 kHz.
+    // libsamplerate, which SDL loads as the audio starts, carries it over.
+    SDL_SetHint(SDL_HINT_AUDIO_RESAMPLING_MODE, "fast");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, stereo, bufferFrames) != 0) {

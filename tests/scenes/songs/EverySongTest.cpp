@@ -11,6 +11,7 @@
 #include <set>
 #include <sndfile.hh>
 #include <span>
+#include <tuple>
 
 namespace sonarin::test {
 namespace {
@@ -26,16 +27,18 @@ struct Wipe {
     double percentPerSecond = 0;
 };
 
-/// How loud each hundredth of a second is.
+/// How loud each hundredth of a second is. A hundredth need not be a whole number of samples, as at 22.05 kHz.
 std::vector<double> loudnessOf(std::span<const float> samples, int rate)
 {
-    const auto step = static_cast<std::size_t>(rate / 100);
-    std::vector<double> loudness(samples.size() / step);
+    const auto perSecond = static_cast<std::size_t>(rate);
+    const auto start = [perSecond](std::size_t hundredth) { return hundredth * perSecond / 100; };
+    std::vector<double> loudness(samples.size() * 100 / perSecond);
     for (std::size_t i = 0; i < loudness.size(); ++i) {
         double sum = 0;
-        for (const float sample : samples.subspan(i * step, step))
+        const auto hundredth = samples.subspan(start(i), start(i + 1) - start(i));
+        for (const float sample : hundredth)
             sum += sample * sample;
-        loudness[i] = std::sqrt(sum / static_cast<double>(step));
+        loudness[i] = std::sqrt(sum / static_cast<double>(hundredth.size()));
     }
     return loudness;
 }
@@ -91,10 +94,13 @@ Heard whenHeard(const SoundCard& card, const std::vector<double>& heard, std::sp
     return {card.heardAt((second + (found - static_cast<double>(from)) / 100) * card.rate()), alike[best]};
 }
 
-/// What must hold for each of the 21 songs. The parameter is the song's number.
-class EverySongTest : public SongTest, public testing::WithParamInterface<int> {
+/// Plays one of the 21 songs, by its number.
+class OneSong : public SongTest {
 protected:
-    const SongScore& score = song(GetParam()).score;
+    explicit OneSong(int number) : number(number) {}
+
+    const int number;
+    const SongScore& score = song(number).score;
 
     std::string folder() const { return files::writablePath() + std::string(score.name); }
 
@@ -153,6 +159,20 @@ protected:
         file.read(samples.data(), std::ssize(samples));
         return loudnessOf(samples, file.samplerate());
     }
+};
+
+/// What must hold for each of the 21 songs. The parameter is the song's number.
+class EverySongTest : public OneSong, public testing::WithParamInterface<int> {
+protected:
+    EverySongTest() : OneSong(GetParam()) {}
+};
+
+/// What must hold for each song on a sound card of each rate. The parameters are the song's number and the card's rate.
+class EverySongOnEachCardTest : public OneSong, public testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    EverySongOnEachCardTest() : OneSong(std::get<0>(GetParam())) {}
+
+    static int cardRate() { return std::get<1>(GetParam()); }
 };
 
 TEST_P(EverySongTest, PlaysItsLinesOnTimeThroughUnevenFramesThenShowsThePanelAndReplays)
@@ -230,12 +250,13 @@ TEST_P(EverySongTest, PlaysOnWithoutItsFilesAndNamesEachOnce)
     EXPECT_EQ(std::set(errors.begin(), errors.end()).size(), errors.size());
 }
 
-TEST_P(EverySongTest, EachLineLightsUpAsItsMusicReachesTheSoundCard)
+// Whether the card plays at the rate that the mixer asks for or at another.
+TEST_P(EverySongOnEachCardTest, EachLineLightsUpAsItsMusicReachesTheSoundCard)
 {
-    SoundCard card; // Before the engine opens the sound.
-    install(song(GetParam()));
+    SoundCard card(cardRate()); // Before the engine opens the sound.
+    install(song(number));
     card.open();
-    enter(song(GetParam()).scene());
+    enter(song(number).scene());
 
     // When the light set out along each line, by the card's clock, judged by how far it has come in a frame.
     const std::vector<Wipe> due = wipes();
@@ -286,6 +307,11 @@ std::vector<int> songNumbers()
 }
 
 INSTANTIATE_TEST_SUITE_P(, EverySongTest, testing::ValuesIn(songNumbers()));
+INSTANTIATE_TEST_SUITE_P(, EverySongOnEachCardTest,
+                         testing::Combine(testing::ValuesIn(songNumbers()), testing::Values(48000, 44100, 22050)),
+                         [](const auto& test) {
+                             return fmt::format("{}_{}", std::get<0>(test.param), std::get<1>(test.param));
+                         });
 
 } // namespace
 } // namespace sonarin::test
