@@ -149,9 +149,11 @@ void clearDrafts(const std::vector<std::string>& kept)
     const fs::path folder = fs::path(draftsRoot).parent_path();
     std::error_code error;
     std::vector<std::string> others;
-    if (fs::symlink_status(folder, error).type() != fs::file_type::directory)
+    // A file in its place is a person's, and stays: the check below then says what fails for it.
+    const fs::file_type type = fs::symlink_status(folder, error).type();
+    if (type == fs::file_type::symlink)
         fs::remove(folder, error);
-    else
+    else if (type == fs::file_type::directory)
         for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
             if (std::ranges::find(kept, entry->path().native()) != kept.end())
                 continue;

@@ -92,45 +92,6 @@ bool take(const Switch::Step& step)
     return false;
 }
 
-/// Whether the way from the data folder to a path's own folder holds nothing but folders, and no link: what is found is
-/// kept, as the steps of a change share most of their folders, and forgotten where a step moves or removes a name.
-class Ways {
-public:
-    /// The data folder, which ends in a separator.
-    explicit Ways(std::string data) : data_(std::move(data)) {}
-
-    /// For a path below the data folder. A way that reaches a name that is not there leads nowhere else either.
-    bool straight(std::string_view path)
-    {
-        if (!path.starts_with(data_))
-            return false;
-        for (std::size_t end = path.find('/', data_.size()); end != std::string::npos; end = path.find('/', end + 1)) {
-            const std::string_view folder(path.data(), end);
-            if (folders_.contains(folder))
-                continue;
-            const auto type = typeOf(std::string(folder));
-            if (type == fs::file_type::not_found)
-                return true;
-            if (type != fs::file_type::directory)
-                return false;
-            folders_.emplace(folder);
-        }
-        return true;
-    }
-
-    /// The name at `path`, and so all below it, has moved or gone, or a name has come there.
-    void changed(const std::string& path)
-    {
-        folders_.erase(path);
-        // Separators sort just before '0', so all that lies below is one run.
-        folders_.erase(folders_.lower_bound(path + '/'), folders_.lower_bound(path + '0'));
-    }
-
-private:
-    std::string data_;
-    std::set<std::string, std::less<>> folders_; ///< Those found to be folders.
-};
-
 /// Neither a link nor a folder that holds one, so that moving it moves no link.
 bool holdsNoLink(const std::string& path)
 {
@@ -145,17 +106,14 @@ bool holdsNoLink(const std::string& path)
 }
 
 /// How taking a step back went: it is back, or was never taken; the disk does not show it taken, or refuses it; or it
-/// would move a link or act through one, as when an earlier step back has moved a link onto its way.
-enum class Back { done, refused, crooked };
+/// would move a link, or a folder that holds one.
+enum class Back { done, refused, linked };
 
-/// What was moved aside comes back only to a free name, and a new folder goes only while it is empty.
-Back takeBack(const Switch::Step& step, const Asides& asides, Ways& ways)
+/// What was moved aside comes back only to a free name, and a new folder goes only while it is empty. No link moves, so
+/// none comes onto the way of a later step back: the ways that a record names hold no link as its undo begins, as its
+/// reader finds them and as a change's own are, and so they stay.
+Back takeBack(const Switch::Step& step, const Asides& asides)
 {
-    // A place's name moved aside is looked at too, to tell whether the place was taken.
-    const auto aside = step.kind == Kind::place ? asides.find(step.to) : asides.end();
-    if ((step.kind != Kind::make && !ways.straight(step.from)) || !ways.straight(step.to) ||
-        (aside != asides.end() && !ways.straight(aside->second)))
-        return Back::crooked;
     switch (stateOf(step, asides)) {
     case State::left:
         return Back::done;
@@ -165,12 +123,10 @@ Back takeBack(const Switch::Step& step, const Asides& asides, Ways& ways)
         break;
     }
     if (step.kind != Kind::make && !holdsNoLink(step.to))
-        return Back::crooked;
+        return Back::linked;
     const bool back = step.kind == Kind::make    ? files::remove(step.to)
                       : step.kind == Kind::aside ? !isThere(step.from) && files::renameUnsynced(step.to, step.from)
                                                  : files::renameUnsynced(step.to, step.from);
-    ways.changed(step.to);
-    ways.changed(step.from);
     return back ? Back::done : Back::refused;
 }
 
@@ -237,8 +193,27 @@ struct Places {
         return false;
     }
 
-    /// Which folders on the way to each path have been found straight.
-    Ways ways{data};
+    /// No link, nor anything but a folder, on the way from the data folder to the path's own folder, which `holds` has
+    /// found normal and relative.
+    bool leadsStraightTo(const std::string& relative)
+    {
+        for (std::size_t end = relative.find('/'); end != std::string::npos; end = relative.find('/', end + 1)) {
+            const std::string_view folder(relative.data(), end);
+            if (folders_.contains(folder))
+                continue;
+            const auto type = typeOf(data + std::string(folder));
+            if (type == fs::file_type::not_found)
+                return true;
+            if (type != fs::file_type::directory)
+                return false;
+            folders_.emplace(folder);
+        }
+        return true;
+    }
+
+private:
+    /// Those found to be folders, as the steps of a record share most of theirs.
+    std::set<std::string, std::less<>> folders_;
 };
 
 /// Reads a record's stages as its text streams by, so that reading costs what the record holds and no more, and stops
@@ -345,12 +320,11 @@ private:
             return refuse("a step's path holds a zero byte");
         if (!places_.hold(taken, *from, *to))
             return refuse("a step names a path outside the writable folder and the record's own");
-        const auto absolute = [this](const std::string& path) { return path.empty() ? path : places_.data + path; };
-        Switch::Step step{taken, absolute(*from), absolute(*to)};
-        for (const std::string* path : {&step.from, &step.to})
-            if (!path->empty() && !places_.ways.straight(*path))
+        for (const std::string* path : {&*from, &*to})
+            if (!path->empty() && !places_.leadsStraightTo(*path))
                 return refuse("a step's path leads through a link");
-        stages_.back().steps.push_back(std::move(step));
+        const auto absolute = [this](const std::string& path) { return path.empty() ? path : places_.data + path; };
+        stages_.back().steps.push_back({taken, absolute(*from), absolute(*to)});
         return true;
     }
 
@@ -389,7 +363,7 @@ Switch::Outcome Switch::giveUp(const char* fault) const
 {
     const Undone undone = undo();
     // Otherwise the record stays, and the next start undoes again what the disk may not have kept.
-    const bool whole = undone.agrees && undone.straight && undone.wholly && undone.synced;
+    const bool whole = undone.agrees && undone.movesNoLink && undone.wholly && undone.synced;
     if (whole && removeRecord())
         files::removeDirectory(fs::path(folder_).parent_path());
     return {fault, whole};
@@ -417,16 +391,15 @@ Switch::Undone Switch::undo() const
             return {.agrees = false};
 
     Undone undone;
-    Ways ways(files::dataPath());
     for (std::size_t stage = begun; stage-- > 0 && undone.wholly && undone.synced;) {
         const Stage& current = stages_[stage];
         // All of a stage that can come back comes back, but an earlier stage only once this one is wholly back and on
         // disk, lest a power cut keep the earlier one's move back without this one's. Nothing more comes back once a
-        // step would move a link or act through one.
+        // step would move a link.
         for (const Step& step : std::views::reverse(current.steps)) {
-            const Back back = takeBack(step, asides, ways);
-            if (back == Back::crooked)
-                return {.straight = false};
+            const Back back = takeBack(step, asides);
+            if (back == Back::linked)
+                return {.movesNoLink = false};
             undone.wholly = back == Back::done && undone.wholly;
         }
         undone.synced = Syncer::syncAll(foldersOf(current));
@@ -527,7 +500,7 @@ bool Switch::undoLeftIn(const std::string& folder)
     }
     const Undone undone = recorded.undo();
     const char* fault = !undone.agrees             ? "the disk does not agree with it"
-                        : !undone.straight         ? "a step back would move a link or act through one"
+                        : !undone.movesNoLink      ? "a step back would move a link"
                         : !undone.wholly           ? "a step cannot be taken back"
                         : !undone.synced           ? "what is put back cannot be put on disk"
                         : !recorded.removeRecord() ? "the record cannot be removed"

@@ -70,7 +70,8 @@ public:
     /// the folder may be cleared; a folder without a record is synced, so that its record's removal is on disk before
     /// the folder goes. False, and logged, while a record stays there: one that cannot be wholly undone yet, one that
     /// the disk does not agree with, or one that this program did not write, none of which is acted on. No step back
-    /// moves a link or acts through one, whatever the steps back before it have moved: the undo stops there instead.
+    /// moves a link, or a folder that holds one: the undo stops there instead. So none acts through a link either,
+    /// whatever the steps back before it have moved, as a record whose paths lead through one is not acted on.
     [[nodiscard]] static bool undoLeftIn(const std::string& folder);
 
     /// `undoLeftIn` for each folder of a change in the data folder's drafts, as its name shows
@@ -80,10 +81,10 @@ public:
 
 private:
     struct Undone {
-        bool agrees = true;   ///< The disk shows each stage as far as the record allows, so that it can be undone.
-        bool straight = true; ///< No step back would move a link or act through one.
-        bool wholly = true;   ///< Every step is back.
-        bool synced = true;   ///< And on disk.
+        bool agrees = true;      ///< The disk shows each stage as far as the record allows, so that it can be undone.
+        bool movesNoLink = true; ///< No step back would move a link, or a folder that holds one.
+        bool wholly = true;      ///< Every step is back.
+        bool synced = true;      ///< And on disk.
     };
 
     std::string record() const { return folder_ + "record"; }

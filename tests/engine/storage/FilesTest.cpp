@@ -1,17 +1,22 @@
 #include "engine/storage/Files.h"
 
+#include "engine/base/Journal.h"
 #include "support/TempDir.h"
 
 #include <SDL_log.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 namespace sonarin::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class FilesTest : public testing::Test {
@@ -100,6 +105,16 @@ TEST_F(FilesTest, DraftsOfTheDataFolderAreKeptApartAndClearedWithoutFollowingALi
     EXPECT_THAT(files::list(outside.path()), ElementsAre(outside / "folder/kept", outside / "kept"));
     EXPECT_EQ(files::read(outside / "kept"), "outside");
     EXPECT_EQ(files::read(outside / "folder/kept"), "outside");
+
+    // Whereas a file there is a person's, and stays, and the start says what fails for it.
+    std::filesystem::remove(drafts);
+    std::ofstream(drafts) << "my drafts";
+    journal::take();
+    files::clearDrafts();
+    EXPECT_EQ(files::read(drafts), "my drafts");
+    EXPECT_THAT(journal::take(), ElementsAre(Field(&journal::Entry::text,
+                                                   AllOf(HasSubstr(drafts), HasSubstr("File exists"),
+                                                         HasSubstr("every download and every change to the store")))));
 }
 
 TEST_F(FilesTest, ClearingTheDraftsTakesOnlyWhatThisProgramNamesThereAndNamesTheRestInOneLine)
